@@ -1,5 +1,6 @@
 #include "boardSurface.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QResizeEvent>
@@ -24,4 +25,9 @@ void BoardSurface::resizeEvent(QResizeEvent *event)
     grown.fill(Qt::black);
     QPainter(&grown).drawImage(0, 0, m_image);
     m_image = grown;
+}
+
+void BoardSurface::mouseReleaseEvent(QMouseEvent *event)
+{
+    emit mouseReleased(event->position());
 }

@@ -12,7 +12,12 @@ public:
 
     QImage &image() { return m_image; }
 
+signals:
+    // Any mouse button released over the surface, at a position in its pixels.
+    void mouseReleased(QPointF position);
+
 protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
