@@ -2,10 +2,12 @@
 #include "program.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/org.krellum.Krellum.svg")));
     program::wireHooks();
     modMain::Main();
     return application.exec();

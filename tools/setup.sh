@@ -3,7 +3,8 @@
 # Usage: source from tools/play or tools/test.
 set -euo pipefail
 
-packages=(build-essential cmake qt6-base-dev qt6-multimedia-dev libbenchmark-dev)
+packages=(build-essential cmake qt6-base-dev qt6-multimedia-dev qt6-svg-dev libbenchmark-dev
+          desktop-file-utils appstream)
 
 missing_packages() {
     local package
