@@ -13,6 +13,7 @@ public:
     explicit BoardSurface(QWidget *parent = nullptr);
 
     QImage &image() { return m_image; }
+    const QImage &image() const { return m_image; }
 
     // Clears the whole persistent image to the colour, which also fills any area the
     // surface gains when it grows.
