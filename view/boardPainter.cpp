@@ -44,6 +44,15 @@ void drawCells(bool drawnStyle)
     }
 }
 
+void drawBoard(BoardSurface &surface)
+{
+    const surfaceDrawing::PaintingBatch batch(surface);
+    const bool drawnStyle = drawnStyleChosen();
+    if (drawnStyle)
+        defaultStyle::grid(surface);
+    drawCells(drawnStyle);
+}
+
 // The image that shows an owner's content; owners without content have none.
 std::optional<StyleImageIndex> contentImage(uint8_t owner)
 {
@@ -85,10 +94,7 @@ void RedrawBoard()
     computeMetrics(surface.height());
     surfaceDrawing::clear(surface, state.palette.BackColor);
     surface.setDrawWidth(state.metrics.PenWidth);
-    const bool drawnStyle = drawnStyleChosen();
-    if (drawnStyle)
-        defaultStyle::grid(surface);
-    drawCells(drawnStyle);
+    drawBoard(surface);
     if (state.game.WinLine.Found)
         HighlightLine(state.game.WinLine);
 }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QColor>
+#include <QPainter>
 #include <QPoint>
 #include <QRect>
 
 #include <cstdint>
 
 class BoardSurface;
-class QImage;
 
 // The drawing requests the painter makes of the board picture (clear, lines, box outlines,
 // filled boxes, circles) and the stretched bitmap copy of the style images, all met with a
@@ -19,6 +19,20 @@ namespace surfaceDrawing {
 enum class RasterOp {
     SourceCopy,   // the cell's pixels become the image's
     SourceAnd,    // each pixel becomes the bitwise AND of the cell's and the image's
+};
+
+// While one exists, the requests on its surface share its one painter instead of each
+// opening its own: a whole board is thousands of requests. Nothing may read or replace
+// the surface's image while it lives.
+class PaintingBatch {
+public:
+    explicit PaintingBatch(BoardSurface &surface);
+    ~PaintingBatch();
+    PaintingBatch(const PaintingBatch &) = delete;
+    PaintingBatch &operator=(const PaintingBatch &) = delete;
+
+private:
+    QPainter m_painter;
 };
 
 // Colour values keep red in the lowest byte, green in the next and blue in the third.
