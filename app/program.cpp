@@ -1,10 +1,13 @@
 #include "program.h"
 
+#include "boardPainter.h"
 #include "frmMain.h"
 #include "messageBoxes.h"
 #include "modLog.h"
 #include "modNet.h"
 #include "programHooks.h"
+#include "styleImages.h"
+#include "styleSound.h"
 
 #include <QPointer>
 
@@ -35,6 +38,14 @@ void wireHooks()
     // Nothing else may run once shutting down has begun, and the first game's set-up
     // runs before the event loop, where quit() would do nothing.
     hooks.EndProcess = [] { _exit(0); };
+    hooks.AttachBoard = [] { modBoard::AttachBoard(main ? main->picBoard : nullptr); };
+    hooks.RedrawBoard = modBoard::RedrawBoard;
+    hooks.DrawCell = modBoard::DrawCell;
+    hooks.HighlightCell = modBoard::HighlightCell;
+    hooks.HighlightLine = modBoard::HighlightLine;
+    hooks.RefreshBoard = modBoard::refreshBoard;
+    hooks.ReleaseStyle = modBoard::ReleaseStyle;
+    hooks.PlayStyleSound = modUtil::PlayStyleSound;
     hooks.LogLine = modLog::LogLine;
     hooks.NetStart = modNet::NetStart;
     hooks.NetSeed = modNet::NetSeed;

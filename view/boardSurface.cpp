@@ -11,18 +11,28 @@ BoardSurface::BoardSurface(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void BoardSurface::setBackColor(QColor colour)
+{
+    m_backColor = colour;
+    m_image.fill(colour);
+    update();
+}
+
 void BoardSurface::paintEvent(QPaintEvent *event)
 {
-    QPainter painter(this);
-    painter.fillRect(event->rect(), Qt::black);
-    painter.drawImage(event->rect().topLeft(), m_image, event->rect());
+    // The image never is smaller than the widget (it only grows), so it covers every
+    // pixel the opaque widget promised to paint.
+    QPainter(this).drawImage(event->rect().topLeft(), m_image, event->rect());
 }
 
 void BoardSurface::resizeEvent(QResizeEvent *event)
 {
-    // Growing keeps what was drawn; the new area starts black like the designed background.
-    QImage grown(event->size().expandedTo(m_image.size()), QImage::Format_RGB32);
-    grown.fill(Qt::black);
+    // Growing keeps what was drawn; shrinking keeps it too, for when the surface grows back.
+    const QSize size = event->size().expandedTo(m_image.size());
+    if (size == m_image.size())
+        return;
+    QImage grown(size, QImage::Format_RGB32);
+    grown.fill(m_backColor);
     QPainter(&grown).drawImage(0, 0, m_image);
     m_image = grown;
 }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPainterPath>
+
+// Drawing helpers shared by the bundled styles' artwork.
+namespace artTools {
+
+// A blank 140 x 140 RGB32 canvas.
+QImage canvas(QColor fill);
+
+// Smooth noise in 0..1 over the plane, the same on every run for the same seed.
+double smoothNoise(double x, double y, int seed);
+
+QColor mix(QColor from, QColor to, double amount);
+
+// Strokes a path with round caps and joins, antialiased.
+void stroke(QImage &image, const QPainterPath &path, QColor colour, double width, QPointF offset = {});
+
+// A path through the two diagonals of the square inset from the canvas's edges.
+QPainterPath cross(double inset);
+QPainterPath ring(double radius);
+
+} // namespace artTools

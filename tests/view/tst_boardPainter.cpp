@@ -1,0 +1,238 @@
+#include "boardText.h"
+#include "surfaceProbe.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QPoint>
+#include <QTest>
+
+// The drawn style's pixels, the metrics, the winning line and what a repaint may read.
+class tst_boardPainter : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { resetState(); }
+
+    void metricsFromHeight_data();
+    void metricsFromHeight();
+    void cellContent_data();
+    void cellContent();
+    void oneByOneBoardHasFourGridLines();
+    void winningLineIsFramedThenRefreshed_data();
+    void winningLineIsFramedThenRefreshed();
+    void laterFrameLiesOnTop();
+    void unknownOwnerShowsEmptyCell();
+    void repaintWhileSettingUpLeavesPicture();
+    void unboundRedrawDoesNothing();
+    void drawingReachesScreenAfterEvent();
+};
+
+namespace {
+
+const QStringList emptyEight(8, QStringLiteral("........"));
+
+// An 8 x 8 board whose picture is 336 px high: cells of 42 px, pens 2 px wide.
+void boardOf42(const QStringList &rows)
+{
+    setBoard(rows);
+    modBoard::RedrawBoard();
+    QCOMPARE(state.metrics.CellSize, 42);
+    QCOMPARE(state.metrics.PenWidth, 2);
+}
+
+// The 35 pixels of a diagonal from (x, y), going right and down (dy 1) or up (dy -1).
+QList<QPoint> diagonal(int x, int y, int dy)
+{
+    QList<QPoint> points;
+    for (int k = 0; k <= 34; ++k)
+        points << QPoint(x + k, y + k * dy);
+    return points;
+}
+
+} // namespace
+
+void tst_boardPainter::metricsFromHeight_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("cellSize");
+    QTest::addColumn<int>("penWidth");
+    QTest::newRow("381 px: 47.625 rounds to 48, pen 2.5 to 2") << 381 << 48 << 2;
+    QTest::newRow("340 px: 42.5 goes to the even 42") << 340 << 42 << 2;
+    QTest::newRow("348 px: 43.5 goes to the even 44") << 348 << 44 << 2;
+    QTest::newRow("128 px: cell 16, pen 1.5 goes to 2") << 128 << 16 << 2;
+    QTest::newRow("120 px: cell 15, pen 1") << 120 << 15 << 1;
+    QTest::newRow("640 px: cell 80, pen 3.5 goes to 4") << 640 << 80 << 4;
+}
+
+void tst_boardPainter::metricsFromHeight()
+{
+    QFETCH(int, height);
+    QFETCH(int, cellSize);
+    QFETCH(int, penWidth);
+    SurfaceProbe probe(400, height);
+    setBoard(emptyEight);
+    modBoard::RedrawBoard();
+    QCOMPARE(state.metrics.CellSize, cellSize);
+    QCOMPARE(state.metrics.PenWidth, penWidth);
+    // The last grid line lies at 8 cells, below the picture when the cells were rounded up.
+    const int last = 8 * cellSize;
+    if (last < height)
+        QCOMPARE(probe.colourAt(20, last), state.palette.GridColor);
+}
+
+void tst_boardPainter::cellContent_data()
+{
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<bool>("framed");
+    QTest::addColumn<QString>("colourName");
+    QTest::addColumn<QList<QPoint>>("coloured");
+    QTest::addColumn<QList<QPoint>>("background");
+
+    // Just inside the grid lines, whose 2 px pens cover the two pixels before each edge.
+    const QList<QPoint> cellCorners = {{43, 1}, {82, 1}, {43, 40}, {82, 40}};
+    QTest::newRow("X: two diagonals (46,4)-(80,38) and (46,38)-(80,4)")
+        << "X" << false << "XColor" << diagonal(46, 4, 1) + diagonal(46, 38, -1)
+        << cellCorners + QList<QPoint>{{63, 8}, {63, 34}, {50, 21}};
+    QTest::newRow("O: circle about (63,21) of radius 17")
+        << "O" << false << "OColor" << QList<QPoint>{{63, 4}, {63, 38}, {46, 21}, {80, 21}}
+        << cellCorners + QList<QPoint>{{63, 21}, {63, 9}, {51, 21}, {63, 1}};
+    QTest::newRow("obstacle: filled box (46,4)-(80,38)")
+        << "#" << false << "ObstacleColor" << QList<QPoint>{{46, 4}, {80, 4}, {46, 38}, {80, 38}, {63, 21}}
+        << cellCorners + QList<QPoint>{{45, 21}, {81, 21}, {63, 3}, {63, 39}};
+    QTest::newRow("highlight: frame (44,2)-(82,40)")
+        << "." << true << "HighlightColor" << QList<QPoint>{{44, 21}, {82, 21}, {63, 2}, {63, 40}, {44, 2}, {82, 40}}
+        << QList<QPoint>{{63, 21}, {48, 21}, {78, 21}, {63, 6}, {63, 36}};
+}
+
+void tst_boardPainter::cellContent()
+{
+    QFETCH(QString, mark);
+    QFETCH(bool, framed);
+    QFETCH(QString, colourName);
+    QFETCH(QList<QPoint>, coloured);
+    QFETCH(QList<QPoint>, background);
+    const Palette &palette = state.palette;
+    const QMap<QString, uint32_t> colours = {{"XColor", palette.XColor},
+                                             {"OColor", palette.OColor},
+                                             {"ObstacleColor", palette.ObstacleColor},
+                                             {"HighlightColor", palette.HighlightColor}};
+
+    SurfaceProbe probe;
+    QStringList rows = emptyEight;
+    rows[0] = QStringLiteral(".") + mark + QStringLiteral("......");
+    boardOf42(rows);
+    if (framed)
+        modBoard::HighlightCell(1, 0, palette.HighlightColor);
+    for (const QPoint &point : coloured)
+        QVERIFY2(probe.colourAt(point.x(), point.y()) == colours[colourName],
+                 qPrintable(QStringLiteral("(%1, %2)").arg(point.x()).arg(point.y())));
+    for (const QPoint &point : background)
+        QVERIFY2(probe.colourAt(point.x(), point.y()) == palette.BackColor,
+                 qPrintable(QStringLiteral("(%1, %2)").arg(point.x()).arg(point.y())));
+}
+
+void tst_boardPainter::oneByOneBoardHasFourGridLines()
+{
+    SurfaceProbe probe(200, 100);
+    setBoard({"."});
+    modBoard::RedrawBoard();
+    const uint32_t grid = state.palette.GridColor;
+    const uint32_t back = state.palette.BackColor;
+    QCOMPARE(state.metrics.CellSize, 100);
+    QCOMPARE(probe.colourAt(0, 50), grid);
+    QCOMPARE(probe.colourAt(99, 50), grid);   // the line at 100 straddles the picture's edge
+    QCOMPARE(probe.colourAt(50, 0), grid);
+    QCOMPARE(probe.colourAt(50, 99), grid);
+    for (const int coordinate : {10, 25, 50, 75, 90})
+        QCOMPARE(probe.colourAt(coordinate, coordinate), back);
+    QCOMPARE(probe.colourAt(150, 50), back);   // no second column
+}
+
+void tst_boardPainter::winningLineIsFramedThenRefreshed_data()
+{
+    QTest::addColumn<int>("cellsToWin");
+    QTest::addColumn<QString>("framed");
+    QTest::newRow("four cells up and to the right from (2,5)") << 4
+        << "........\n........\n.....F..\n....F...\n...F....\n..F.....\n........\n........\n";
+    QTest::newRow("no cell when CellsToWin is below 1") << 0
+        << "........\n........\n........\n........\n........\n........\n........\n........\n";
+}
+
+void tst_boardPainter::winningLineIsFramedThenRefreshed()
+{
+    QFETCH(int, cellsToWin);
+    QFETCH(QString, framed);
+    SurfaceProbe probe;
+    boardOf42(emptyEight);
+    QCoreApplication::processEvents();
+    state.settings.CellsToWin = int16_t(cellsToWin);
+    const int paintsBefore = probe.paints;
+
+    modBoard::HighlightLine(WinningLine{1, -1, true, 2, 5});
+
+    QCOMPARE(probe.paints, paintsBefore + 1);   // refreshed at once, without the event loop
+    QString seen;
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const bool frame = probe.colourAt(x * 42 + 2, y * 42 + 21) == state.palette.HighlightColor;
+            seen += QLatin1Char(frame ? 'F' : '.');
+        }
+        seen += QLatin1Char('\n');
+    }
+    QCOMPARE(seen, framed);
+}
+
+void tst_boardPainter::laterFrameLiesOnTop()
+{
+    SurfaceProbe probe;
+    boardOf42(emptyEight);
+    const uint32_t white = rgbColor(255, 255, 255);
+    modBoard::HighlightCell(1, 0, state.palette.HighlightColor);
+    modBoard::HighlightCell(1, 0, white);
+    QCOMPARE(probe.colourAt(44, 21), white);
+    QCOMPARE(probe.colourAt(63, 40), white);
+}
+
+void tst_boardPainter::unknownOwnerShowsEmptyCell()
+{
+    SurfaceProbe probe;
+    boardOf42(emptyEight);
+    const QImage empty = probe.surface.image().copy();
+    state.field.Board(1, 0) = BoardCell{true, 7};
+    modBoard::DrawCell(1, 0);
+    QCOMPARE(probe.surface.image(), empty);
+}
+
+void tst_boardPainter::repaintWhileSettingUpLeavesPicture()
+{
+    SurfaceProbe probe;
+    boardOf42({"X.......", ".O......", "........", "........", "........", "........", "........", "........"});
+    const QImage before = probe.surface.image().copy();
+    state.settings.BoardWidth = 48;   // the dialog has accepted a size the old board lacks
+    state.settings.BoardHeight = 48;
+    state.game.settingUp = true;
+    modBoard::RedrawBoard();   // would read beyond the 8 x 8 board, and assert, if it walked it
+    QCOMPARE(probe.surface.image(), before);
+    QCOMPARE(state.metrics.CellSize, 42);
+}
+
+void tst_boardPainter::unboundRedrawDoesNothing()
+{
+    setBoard(emptyEight);
+    modBoard::RedrawBoard();
+    QCOMPARE(state.metrics.CellSize, 128);   // the value at start, not recomputed
+}
+
+void tst_boardPainter::drawingReachesScreenAfterEvent()
+{
+    SurfaceProbe probe;
+    boardOf42(emptyEight);
+    QCoreApplication::processEvents();
+    const int paintsBefore = probe.paints;
+    state.field.Board(3, 3) = BoardCell{true, 0};
+    modBoard::DrawCell(3, 3);
+    QCOMPARE(probe.paints, paintsBefore);   // scheduled, not painted inside the event
+    QTRY_VERIFY(probe.paints > paintsBefore);
+}
+
+QTEST_MAIN(tst_boardPainter)
+#include "tst_boardPainter.moc"

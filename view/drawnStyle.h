@@ -1,0 +1,10 @@
+#pragma once
+
+#include "modDefs.h"
+
+// Exactly "Default", compared case-sensitively, selects the drawn style; any other name,
+// "default" included, names a style folder. Every drawing and sound request asks anew.
+inline bool drawnStyleChosen()
+{
+    return state.settings.StyleName == QLatin1String("Default");
+}

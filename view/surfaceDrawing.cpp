@@ -1,0 +1,167 @@
+#include "surfaceDrawing.h"
+
+#include "boardSurface.h"
+
+#include <QPainter>
+#include <QPen>
+
+#include <optional>
+
+namespace surfaceDrawing {
+
+namespace {
+
+// The painter of the batch under way, if any.
+QPainter *batchPainter = nullptr;
+BoardSurface *batchSurface = nullptr;
+
+// The painter a request draws with: the batch's one, or its own for a single request.
+class RequestPainter {
+public:
+    explicit RequestPainter(BoardSurface &surface)
+    {
+        if (batchPainter && batchSurface == &surface) {
+            m_painter = batchPainter;
+        } else {
+            m_own.emplace(&surface.image());
+            m_painter = &*m_own;
+        }
+        m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+
+    QPainter *operator->() { return m_painter; }
+    QPainter &operator*() { return *m_painter; }
+
+    // The surface's pen in the colour, and no fill.
+    void stroke(const BoardSurface &surface, uint32_t colour)
+    {
+        m_painter->setPen(QPen(toQColor(colour), surface.drawWidth(), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        m_painter->setBrush(Qt::NoBrush);
+    }
+
+private:
+    std::optional<QPainter> m_own;
+    QPainter *m_painter;
+};
+
+// A wide circle costs a path stroke; all the O's of a board are alike, so the last one
+// drawn is kept as a stamp, transparent around the ring, and stamped again.
+struct CircleStamp {
+    int radius = -1;
+    int width = 0;
+    uint32_t colour = 0;
+    QImage image;
+    int half = 0;   // from the stamp's corner to the circle's centre
+};
+
+const CircleStamp &circleStamp(int radius, int width, uint32_t colour)
+{
+    static CircleStamp stamp;
+    if (stamp.radius == radius && stamp.width == width && stamp.colour == colour)
+        return stamp;
+    stamp = CircleStamp{radius, width, colour, {}, radius + width + 1};
+    stamp.image = QImage(2 * stamp.half + 1, 2 * stamp.half + 1, QImage::Format_ARGB32_Premultiplied);
+    stamp.image.fill(Qt::transparent);
+    QPainter painter(&stamp.image);
+    painter.setPen(QPen(toQColor(colour), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawEllipse(QPoint(stamp.half, stamp.half), radius, radius);
+    return stamp;
+}
+
+// Straight strokes along the axes are filled boxes, far cheaper than a stroked path: a pen
+// of width w covers the w pixels from p - w / 2 across a path coordinate p, and its
+// square caps reach as far beyond the ends.
+QRect axisStroke(QPoint from, QPoint to, int width)
+{
+    const QPoint lead(width / 2, width / 2);
+    const QPoint trail(width - 1 - width / 2, width - 1 - width / 2);
+    const QRect path = QRect(from, to).normalized();
+    return QRect(path.topLeft() - lead, path.bottomRight() + trail);
+}
+
+void strokeAlongAxis(RequestPainter &painter, const BoardSurface &surface, QPoint from, QPoint to, uint32_t colour)
+{
+    painter->fillRect(axisStroke(from, to, surface.drawWidth()), toQColor(colour));
+}
+
+// While a batch is under way it repaints once, at its end.
+void scheduleRepaint(BoardSurface &surface)
+{
+    if (batchSurface != &surface)
+        surface.update();
+}
+
+} // namespace
+
+QColor toQColor(uint32_t colour)
+{
+    return QColor(int(colour & 0xFF), int(colour >> 8 & 0xFF), int(colour >> 16 & 0xFF));
+}
+
+PaintingBatch::PaintingBatch(BoardSurface &surface)
+    : m_painter(&surface.image())
+{
+    batchPainter = &m_painter;
+    batchSurface = &surface;
+}
+
+PaintingBatch::~PaintingBatch()
+{
+    batchSurface->update();
+    batchPainter = nullptr;
+    batchSurface = nullptr;
+}
+
+void clear(BoardSurface &surface, uint32_t colour)
+{
+    surface.setBackColor(toQColor(colour));
+}
+
+void line(BoardSurface &surface, QPoint from, QPoint to, uint32_t colour)
+{
+    RequestPainter painter(surface);
+    if (from.x() == to.x() || from.y() == to.y()) {
+        strokeAlongAxis(painter, surface, from, to, colour);
+    } else {
+        painter.stroke(surface, colour);
+        painter->drawLine(from, to);
+    }
+    scheduleRepaint(surface);
+}
+
+void box(BoardSurface &surface, QPoint corner, QPoint oppositeCorner, uint32_t colour)
+{
+    const QPoint otherCorner(oppositeCorner.x(), corner.y());
+    const QPoint fourthCorner(corner.x(), oppositeCorner.y());
+    RequestPainter painter(surface);
+    strokeAlongAxis(painter, surface, corner, otherCorner, colour);
+    strokeAlongAxis(painter, surface, otherCorner, oppositeCorner, colour);
+    strokeAlongAxis(painter, surface, oppositeCorner, fourthCorner, colour);
+    strokeAlongAxis(painter, surface, fourthCorner, corner, colour);
+    scheduleRepaint(surface);
+}
+
+void filledBox(BoardSurface &surface, QPoint corner, QPoint oppositeCorner, uint32_t colour)
+{
+    RequestPainter(surface)->fillRect(QRect(corner, oppositeCorner).normalized(), toQColor(colour));
+    scheduleRepaint(surface);
+}
+
+void circle(BoardSurface &surface, QPoint centre, int radius, uint32_t colour)
+{
+    if (radius < 0)
+        return;   // a cell too small to hold a circle
+    const CircleStamp &stamp = circleStamp(radius, surface.drawWidth(), colour);
+    RequestPainter(surface)->drawImage(centre - QPoint(stamp.half, stamp.half), stamp.image);
+    scheduleRepaint(surface);
+}
+
+void stretchCopy(BoardSurface &surface, const QImage &image, int sourceEdge, QRect target, RasterOp operation)
+{
+    RequestPainter painter(surface);
+    painter->setCompositionMode(operation == RasterOp::SourceCopy ? QPainter::CompositionMode_Source
+                                                                  : QPainter::RasterOp_SourceAndDestination);
+    painter->drawImage(target, image, QRect(0, 0, sourceEdge, sourceEdge));
+}
+
+} // namespace surfaceDrawing

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QColor>
+#include <QPainter>
+#include <QPoint>
+#include <QRect>
+
+#include <cstdint>
+
+class BoardSurface;
+
+// The drawing requests the painter makes of the board picture (clear, lines, box outlines,
+// filled boxes, circles) and the stretched bitmap copy of the style images, all met with a
+// QPainter on the picture's persistent image: antialiasing off and square caps, so lines
+// hit the stated pixels. Drawn shapes schedule a repaint; copies schedule nothing.
+namespace surfaceDrawing {
+
+// The two raster operations the style copies use.
+enum class RasterOp {
+    SourceCopy,   // the cell's pixels become the image's
+    SourceAnd,    // each pixel becomes the bitwise AND of the cell's and the image's
+};
+
+// While one exists, the requests on its surface share its one painter instead of each
+// opening its own: a whole board is thousands of requests. Nothing may read or replace
+// the surface's image while it lives.
+class PaintingBatch {
+public:
+    explicit PaintingBatch(BoardSurface &surface);
+    ~PaintingBatch();
+    PaintingBatch(const PaintingBatch &) = delete;
+    PaintingBatch &operator=(const PaintingBatch &) = delete;
+
+private:
+    QPainter m_painter;
+};
+
+// Colour values keep red in the lowest byte, green in the next and blue in the third.
+QColor toQColor(uint32_t colour);
+
+void clear(BoardSurface &surface, uint32_t colour);
+void line(BoardSurface &surface, QPoint from, QPoint to, uint32_t colour);
+void box(BoardSurface &surface, QPoint corner, QPoint oppositeCorner, uint32_t colour);
+void filledBox(BoardSurface &surface, QPoint corner, QPoint oppositeCorner, uint32_t colour);
+void circle(BoardSurface &surface, QPoint centre, int radius, uint32_t colour);
+
+// Stretches the square of edge sourceEdge at the image's top-left corner onto target.
+void stretchCopy(BoardSurface &surface, const QImage &image, int sourceEdge, QRect target, RasterOp operation);
+
+} // namespace surfaceDrawing
