@@ -93,6 +93,7 @@ QFrame *page(const char *name, const QString &accessibleName, const QRect &geome
 {
     auto *frame = placed(new QFrame(dialog), name, geometry);
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    frame->setAutoFillBackground(true);   // the two pages share one place; the upper one hides the other
     frame->setAccessibleName(accessibleName);
     return frame;
 }

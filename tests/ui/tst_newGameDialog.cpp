@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -323,6 +324,11 @@ void NewGameDialogTest::opensWithTheLocalPageOnTopAndServerChosen()
     QCOMPARE(dialog->framRemote->geometry(), dialog->framLocal->geometry());
     const QPoint onBothPages = dialog->txtPlayer1Name->geometry().center() + dialog->framLocal->pos();
     QVERIFY(dialog->framLocal->isAncestorOf(dialog->childAt(onBothPages)));
+    // Nothing of the Remote page beneath shows through the Local page.
+    const QImage localPage = dialog->grab(dialog->framLocal->geometry()).toImage();
+    dialog->framRemote->hide();
+    QCOMPARE(dialog->grab(dialog->framLocal->geometry()).toImage(), localPage);
+    dialog->framRemote->show();
     QVERIFY(dialog->optServer->isChecked());
     QVERIFY(dialog->txtServerPort->isEnabled());
     QVERIFY(!dialog->txtIP->isEnabled());
