@@ -213,8 +213,20 @@ void frmMain::Form_Paint()
     m_paintRequested = false;
     if (isMinimized())
         return;   // below the smallest size; the layout waits until the window is restored
+    if (snapBackToSmallestSize())
+        return;   // the resize comes back here
     layOut();
     hooks.RedrawBoard();
+}
+
+// Qt asks the window manager to keep the window at least at its minimum size, but a
+// window manager may ignore that, and without one nothing keeps it: the window snaps back.
+bool frmMain::snapBackToSmallestSize()
+{
+    if (width() >= minimumWidth() && height() >= minimumHeight())
+        return false;
+    resize(size().expandedTo(minimumSize()));
+    return true;
 }
 
 void frmMain::showEvent(QShowEvent *event)

@@ -63,6 +63,7 @@ private:
 
     void startNewGame();
     void Form_Paint();
+    bool snapBackToSmallestSize();
     void picBoard_MouseUp(QPointF position);
     void chkDebugRow_Click();
     void setGameMenuEnabled(bool enabled);

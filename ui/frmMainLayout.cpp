@@ -68,8 +68,8 @@ int32_t frmMain::outerHeight() const
     return twips(centralWidget()->height()) + FrameHeightTwips;
 }
 
-// The smallest outer size is Qt's minimum size of the window, so no pass needs to
-// enlarge the window itself.
+// The smallest outer size is the window's minimum size, which Form_Paint holds before
+// it lays out, so no pass needs to enlarge the window itself.
 void frmMain::layOut()
 {
     for (int pass = 0; pass < MaxLayoutPasses && layOutPass(); ++pass) {

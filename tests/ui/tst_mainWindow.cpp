@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -145,10 +146,12 @@ void MainWindowTest::holdsTheSmallestSize()
     auto window = std::make_unique<frmMain>();
     showWithClientArea(*window, QSize(632, 473));
 
-    window->resize(100, 100);
+    // As a window manager that ignores the minimum size would make it.
+    window->windowHandle()->resize(100, 100);
 
     // 6000 x 5610 twips outside: 392 x 328 pixels inside the fixed frame.
-    QTRY_COMPARE(window->centralWidget()->size(), QSize(392, 328));
+    QTRY_COMPARE(window->size(), QSize(392, 328 + window->menuBar()->height()));
+    QCOMPARE(window->centralWidget()->size(), QSize(392, 328));
     waitForPaint(*window, recorder);
     QCOMPARE(window->framStatus->height(), 200);   // 5610 - 2610 twips
     QCOMPARE(state.metrics.CellSize, int16_t(24));   // 196 pixels for 8 squares, 24.5 to even
