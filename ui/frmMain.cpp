@@ -170,7 +170,8 @@ void frmMain::Continue()
 void frmMain::setGameMenuEnabled(bool enabled)
 {
     mnuGame->setEnabled(enabled);
-    // A disabled menu still lets its items' shortcuts through.
+    // The items too, so that neither a shortcut nor any other way (an assistive tool's
+    // "press") reaches them while the menu is out of use.
     for (QAction *item : mnuGame->actions())
         item->setEnabled(enabled);
 }

@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 
 #include <array>
+#include <tuple>
 
 namespace {
 
@@ -72,7 +73,9 @@ int32_t frmMain::outerHeight() const
 // it lays out, so no pass needs to enlarge the window itself.
 void frmMain::layOut()
 {
-    for (int pass = 0; pass < MaxLayoutPasses && layOutPass(); ++pass) {
+    for (int pass = 0; pass < MaxLayoutPasses; ++pass) {
+        if (!layOutPass())
+            return;
     }
 }
 
@@ -80,9 +83,10 @@ void frmMain::layOut()
 bool frmMain::layOutPass()
 {
     const auto snapshot = [this] {
-        return std::array{picBoard->geometry(), framStatus->geometry(), lblCurrentPlayer->geometry(),
-                          chkDebugRow->geometry(), rtfLog->geometry(), txtCommand->geometry(),
-                          lblChat->geometry(), QRect(state.metrics.CellSize, state.metrics.PenWidth, 0, 0)};
+        return std::tuple{std::array{picBoard->geometry(), framStatus->geometry(), lblCurrentPlayer->geometry(),
+                                     chkDebugRow->geometry(), rtfLog->geometry(), txtCommand->geometry(),
+                                     lblChat->geometry()},
+                          state.metrics.CellSize, state.metrics.PenWidth};
     };
     const auto before = snapshot();
     Metrics &metrics = state.metrics;
