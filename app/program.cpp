@@ -2,6 +2,7 @@
 
 #include "boardPainter.h"
 #include "frmMain.h"
+#include "frmNewGame.h"
 #include "messageBoxes.h"
 #include "modLog.h"
 #include "modNet.h"
@@ -17,6 +18,7 @@ namespace program {
 
 namespace {
 QPointer<frmMain> main;
+QPointer<frmNewGame> newGame;
 }
 
 frmMain *mainWindow()
@@ -26,8 +28,21 @@ frmMain *mainWindow()
 
 void wireHooks()
 {
+    hooks.LoadNewGameDialog = [] {
+        newGame = new frmNewGame;
+        newGame->Form_Load();
+    };
+    hooks.ShowNewGameDialog = [] {
+        newGame->exec();
+        if (main)
+            main->requestPaint();   // the dialog's place needs painting again
+    };
+    hooks.UnloadNewGameDialog = [] { delete newGame; };
     hooks.LoadMainWindow = [] {
         main = new frmMain;
+        // The main window owns the dialog from now on, which keeps the dialog above it
+        // and out of the task bar.
+        newGame->setParent(main, newGame->windowFlags());
         main->Form_Load();
     };
     hooks.ShowMainWindow = [] { main->show(); };

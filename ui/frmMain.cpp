@@ -6,6 +6,9 @@
 #include "modLog.h"
 #include "modMain.h"
 #include "modNet.h"
+#include "numbers.h"
+#include "placed.h"
+#include "programHooks.h"
 #include "socketControl.h"
 #include "twips.h"
 
@@ -17,22 +20,29 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QStyle>
+#include <QWindow>
 
 namespace {
 
-template<typename Widget>
-Widget *placed(Widget *widget, const char *name, const QRect &geometry)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(geometry);
-    return widget;
-}
+// The client area as designed: 9480 x 7095 twips below the menu bar.
+const QSize DesignedClientArea = twipsRect(0, 0, 9480, 7095).size();
 
-QLabel *borderedLabel(QLabel *label)
+// A status value; a screen reader reads the value as its name and what it is as its description.
+QLabel *borderedLabel(QLabel *label, const QString &description)
 {
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setTextFormat(Qt::PlainText);
+    label->setAccessibleDescription(description);
     return label;
+}
+
+// The square a pixel coordinate of the board lies in. The division truncates toward zero,
+// so less than one cell left of or above the board still counts as column or row 0.
+int16_t cellAt(double pixel)
+{
+    return roundedTo<int16_t>(roundedTo<int32_t>(pixel) / int32_t(state.metrics.CellSize));
 }
 
 } // namespace
@@ -44,12 +54,23 @@ frmMain::frmMain(QWidget *parent)
     setWindowTitle(QStringLiteral("Krellum"));
     createControls();
     createMenu();
+    openCentred();
+    connect(picBoard, &BoardSurface::mouseReleased, this, &frmMain::picBoard_MouseUp);
+    connect(chkDebugRow, &QCheckBox::clicked, this, &frmMain::chkDebugRow_Click);
+}
+
+void frmMain::openCentred()
+{
+    resize(DesignedClientArea.width(), DesignedClientArea.height() + menuBar()->sizeHint().height());
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
 }
 
 void frmMain::createControls()
 {
     auto *client = new QWidget(this);
-    client->setFixedSize(twipsRect(0, 0, 9480, 7095).size());
+    // The smallest outer size, 6000 x 5610 twips, held by Qt itself so that dragging
+    // smaller simply stops there.
+    client->setMinimumSize(pixels(6000 - FrameWidthTwips), pixels(5610 - FrameHeightTwips));
     setCentralWidget(client);
 
     sckMain = new SocketControl(this);
@@ -61,24 +82,28 @@ void frmMain::createControls()
     logFont.setPointSizeF(8.25);
     logFont.setStyleHint(QFont::Monospace);
     rtfLog->setFont(logFont);
+    rtfLog->setAccessibleName(QStringLiteral("Log"));
     createStatusFrame(client);
     picBoard = placed(new BoardSurface(client), "picBoard", twipsRect(4260, 0, 5160, 5100));
+    picBoard->setAccessibleName(QStringLiteral("Board"));
     lblChat = placed(new QLabel(QStringLiteral("Message\\command"), client), "lblChat", twipsRect(120, 6780, 1455, 195));
+    lblChat->setBuddy(txtCommand);   // names the message line for a screen reader
 }
 
 void frmMain::createStatusFrame(QWidget *client)
 {
     framStatus = placed(new QFrame(client), "framStatus", twipsRect(60, -60, 4095, 5175));
     framStatus->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    framStatus->setAccessibleName(QStringLiteral("Status"));
     chkDebugRow = placed(new QCheckBox(QStringLiteral("Debug row checking"), framStatus), "chkDebugRow",
                          twipsRect(240, 4740, 1815, 195));
     lblCurrentPlayerStat = placed(new QLabel(QStringLiteral("Current player"), framStatus), "lblCurrentPlayerStat",
                                   twipsRect(180, 360, 1155, 195));
-    lblCurrentPlayer = placed(borderedLabel(new QLabel(QStringLiteral("Player 1"), framStatus)), "lblCurrentPlayer",
+    lblCurrentPlayer = placed(borderedLabel(new QLabel(QStringLiteral("Player 1"), framStatus), QStringLiteral("Current player")), "lblCurrentPlayer",
                               twipsRect(1380, 300, 2475, 255));
     lblCurrentTurnStat = placed(new QLabel(QStringLiteral("Current turn"), framStatus), "lblCurrentTurnStat",
                                 twipsRect(180, 660, 1155, 195));
-    lblCurrentTurn = placed(borderedLabel(new QLabel(QStringLiteral("1"), framStatus)), "lblCurrentTurn",
+    lblCurrentTurn = placed(borderedLabel(new QLabel(QStringLiteral("1"), framStatus), QStringLiteral("Current turn")), "lblCurrentTurn",
                             twipsRect(1380, 600, 615, 255));
 }
 
@@ -87,9 +112,10 @@ void frmMain::createMenu()
     mnuGame = menuBar()->addMenu(QStringLiteral("&Game"));
     mnuGame->setObjectName(QStringLiteral("mnuGame"));
     mnuGameNew = mnuGame->addAction(QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N),
-                                    [] { modGame::NewGame(); });
+                                    [this] { startNewGame(); });
     mnuGameNew->setObjectName(QStringLiteral("mnuGameNew"));
-    mnuGameEnd = mnuGame->addAction(QStringLiteral("&End"), QKeySequence(Qt::CTRL | Qt::Key_E), [] {});
+    mnuGameEnd = mnuGame->addAction(QStringLiteral("&End"));
+    mnuGameEnd->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     mnuGameEnd->setObjectName(QStringLiteral("mnuGameEnd"));
     mnuGameSep1 = mnuGame->addSeparator();
     mnuGameSep1->setObjectName(QStringLiteral("mnuGameSep1"));
@@ -102,8 +128,15 @@ void frmMain::Form_Load()
 {
     modLog::LogInit(rtfLog);
     modNet::NetInit(sckMain);
-    modGame::NewGame();
+    startNewGame();
     UpdateStatus();
+}
+
+// The new game's size changes the layout, so the window is laid out and painted again.
+void frmMain::startNewGame()
+{
+    modGame::NewGame();
+    requestPaint();
 }
 
 void frmMain::Form_Unload()
@@ -126,10 +159,93 @@ void frmMain::UpdateStatus()
 
 void frmMain::Suspend()
 {
-    mnuGame->setEnabled(false);
+    setGameMenuEnabled(false);
 }
 
 void frmMain::Continue()
 {
-    mnuGame->setEnabled(true);
+    setGameMenuEnabled(true);
+}
+
+void frmMain::setGameMenuEnabled(bool enabled)
+{
+    mnuGame->setEnabled(enabled);
+    // The items too, so that neither a shortcut nor any other way (an assistive tool's
+    // "press") reaches them while the menu is out of use.
+    for (QAction *item : mnuGame->actions())
+        item->setEnabled(enabled);
+}
+
+void frmMain::picBoard_MouseUp(QPointF position)
+{
+    const QString refused = QStringLiteral("no.wav");
+    if (!state.game.GameActive) {
+        hooks.PlayStyleSound(refused);
+        return;
+    }
+    if (modGame::PlaceMark(cellAt(position.x()), cellAt(position.y())) == modGame::MarkRefused) {
+        hooks.PlayStyleSound(refused);
+        return;
+    }
+    // A mark that ended the game leaves the winner and the winning turn on show.
+    if (state.game.GameActive) {
+        modGame::NextTurn();
+        UpdateStatus();
+    }
+}
+
+void frmMain::chkDebugRow_Click()
+{
+    state.DebugRowChecking = chkDebugRow->checkState() != Qt::Unchecked;
+    if (!state.DebugRowChecking)
+        hooks.RedrawBoard();   // wipes the frames the line search drew
+}
+
+void frmMain::requestPaint()
+{
+    if (m_paintRequested)
+        return;
+    m_paintRequested = true;
+    QMetaObject::invokeMethod(this, &frmMain::Form_Paint, Qt::QueuedConnection);
+}
+
+void frmMain::Form_Paint()
+{
+    m_paintRequested = false;
+    if (isMinimized())
+        return;   // below the smallest size; the layout waits until the window is restored
+    if (snapBackToSmallestSize())
+        return;   // the resize comes back here
+    layOut();
+    hooks.RedrawBoard();
+}
+
+// Qt asks the window manager to keep the window at least at its minimum size, but a
+// window manager may ignore that, and without one nothing keeps it: the window snaps back.
+bool frmMain::snapBackToSmallestSize()
+{
+    if (width() >= minimumWidth() && height() >= minimumHeight())
+        return false;
+    resize(size().expandedTo(minimumSize()));
+    return true;
+}
+
+void frmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    windowHandle()->installEventFilter(this);   // a second install only moves it to the front
+    requestPaint();
+}
+
+void frmMain::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    requestPaint();
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose)
+        requestPaint();
+    return QMainWindow::eventFilter(watched, event);
 }

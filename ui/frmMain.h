@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+#include <cstdint>
+
 class BoardSurface;
 class QAction;
 class QCheckBox;
@@ -25,6 +27,10 @@ public:
     void Suspend();
     void Continue();
 
+    // Lays the window out and repaints the board soon, from the event loop: painting
+    // from inside a paint event would make Qt paint again, for ever.
+    void requestPaint();
+
     SocketControl *sckMain;
     QLineEdit *txtCommand;
     QPlainTextEdit *rtfLog;
@@ -45,9 +51,28 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createControls();
     void createStatusFrame(QWidget *client);
     void createMenu();
+    void openCentred();
+
+    void startNewGame();
+    void Form_Paint();
+    bool snapBackToSmallestSize();
+    void picBoard_MouseUp(QPointF position);
+    void chkDebugRow_Click();
+    void setGameMenuEnabled(bool enabled);
+
+    // The layout, in frmMainLayout.cpp.
+    void layOut();
+    bool layOutPass();
+    int32_t outerWidth() const;
+    int32_t outerHeight() const;
+
+    bool m_paintRequested = false;
 };

@@ -1,0 +1,370 @@
+#include "boardSurface.h"
+#include "boardText.h"
+#include "frmMain.h"
+#include "recordingHooks.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+
+namespace {
+
+// A running game on an empty 8 x 8 board with one obstacle, squares 40 pixels wide.
+void startPlaying(const QStringList &rows = {QStringLiteral("..#....."), QStringLiteral("........"),
+                                             QStringLiteral("........"), QStringLiteral("........"),
+                                             QStringLiteral("........"), QStringLiteral("........"),
+                                             QStringLiteral("........"), QStringLiteral("........")})
+{
+    setBoard(rows);
+    state.field.Players[0].Name = QStringLiteral("Tobrunk");
+    state.field.Players[1].Name = QStringLiteral("Qel");
+    state.metrics.CellSize = 40;
+    state.game.GameActive = true;
+    state.game.FreeCells = int16_t(rows.size() * rows.size() - 1);
+}
+
+void click(frmMain &window, QPointF position)
+{
+    emit window.picBoard->mouseReleased(position);
+}
+
+// The window as a person sees it, with the client area below the menu bar sized as asked.
+void showWithClientArea(frmMain &window, QSize clientArea)
+{
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resize(clientArea.width(), clientArea.height() + window.menuBar()->height());
+    QTRY_COMPARE(window.centralWidget()->size(), clientArea);
+}
+
+// Waits for the window's paint handling, which lays it out before it redraws the board.
+void waitForPaint(frmMain &window, RecordingHooks &recorder)
+{
+    recorder.take();
+    window.requestPaint();
+    QTRY_VERIFY(recorder.calls.contains(QStringLiteral("redraw")));
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+
+    void settlesTheLayout_data();
+    void settlesTheLayout();
+    void holdsTheSmallestSize();
+    void showingPaintsOnceLaidOut();
+    void clickBecomesTheSquareUnderIt_data();
+    void clickBecomesTheSquareUnderIt();
+    void everyButtonPlacesAMark_data();
+    void everyButtonPlacesAMark();
+    void clickWithoutAGameIsRefused();
+    void statusAfterAWinStillNamesTheWinner();
+    void clearingTheDebugSwitchRedraws();
+    void suspendTakesTheGameMenuAndItsShortcuts();
+    void endDoesNothing();
+    void menuAndCaptionAsDesigned();
+    void controlsHaveAccessibleNames();
+};
+
+void MainWindowTest::cleanup()
+{
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void MainWindowTest::settlesTheLayout_data()
+{
+    QTest::addColumn<QSize>("clientArea");
+    QTest::addColumn<int>("firstBoard");   // the game before, which left its cell size
+    QTest::addColumn<int>("board");
+    QTest::addColumn<int>("cellSize");
+    QTest::addColumn<int>("penWidth");
+    QTest::addColumn<QRect>("picture");
+    QTest::addColumn<QRect>("status");
+    QTest::addColumn<int>("playerWidth");
+    QTest::addColumn<int>("debugTop");
+    QTest::addColumn<QRect>("log");
+    QTest::addColumn<QRect>("message");
+    QTest::addColumn<QRect>("messageCaption");
+
+    QTest::newRow("as designed") << QSize(632, 473) << 8 << 8 << 43 << 2 << QRect(284, 0, 344, 341)
+                                 << QRect(4, -4, 270, 345) << 166 << 317 << QRect(4, 349, 625, 97)
+                                 << QRect(116, 448, 513, 21) << QRect(8, 452, 97, 13);
+    QTest::newRow("half a pixel per cell rounds to even")
+        << QSize(632, 472) << 8 << 8 << 42 << 2 << QRect(292, 0, 336, 340) << QRect(4, -4, 278, 344) << 174
+        << 316 << QRect(4, 348, 625, 97) << QRect(116, 447, 513, 21) << QRect(8, 451, 97, 13);
+    QTest::newRow("enlarged") << QSize(900, 700) << 8 << 8 << 71 << 3 << QRect(328, 0, 568, 568)
+                              << QRect(4, -4, 314, 572) << 210 << 544 << QRect(4, 576, 893, 97)
+                              << QRect(116, 675, 781, 21) << QRect(8, 679, 97, 13);
+    // 48 x 47 x 15 twips is past 16 bits, and so is 8 x 284 x 15 of the game before.
+    QTest::newRow("large board in a large window after a small one")
+        << QSize(2600, 2400) << 8 << 48 << 47 << 2 << QRect(340, 0, 2256, 2268) << QRect(4, -4, 326, 2272) << 222
+        << 2244 << QRect(4, 2276, 2593, 97) << QRect(116, 2375, 2481, 21) << QRect(8, 2379, 97, 13);
+}
+
+void MainWindowTest::settlesTheLayout()
+{
+    QFETCH(QSize, clientArea);
+    QFETCH(int, firstBoard);
+    QFETCH(int, board);
+    RecordingHooks recorder;
+    state.settings.BoardWidth = state.settings.BoardHeight = int16_t(firstBoard);
+    auto window = std::make_unique<frmMain>();
+    showWithClientArea(*window, clientArea);
+    waitForPaint(*window, recorder);
+    state.settings.BoardWidth = state.settings.BoardHeight = int16_t(board);
+
+    waitForPaint(*window, recorder);
+
+    QTEST(int(state.metrics.CellSize), "cellSize");
+    QTEST(int(state.metrics.PenWidth), "penWidth");
+    QTEST(window->picBoard->geometry(), "picture");
+    QTEST(window->framStatus->geometry(), "status");
+    QTEST(window->lblCurrentPlayer->width(), "playerWidth");
+    QTEST(window->chkDebugRow->y(), "debugTop");
+    QTEST(window->rtfLog->geometry(), "log");
+    QTEST(window->txtCommand->geometry(), "message");
+    QTEST(window->lblChat->geometry(), "messageCaption");
+}
+
+void MainWindowTest::holdsTheSmallestSize()
+{
+    RecordingHooks recorder;
+    auto window = std::make_unique<frmMain>();
+    showWithClientArea(*window, QSize(632, 473));
+
+    // As a window manager that ignores the minimum size would make it.
+    window->windowHandle()->resize(100, 100);
+
+    // 6000 x 5610 twips outside: 392 x 328 pixels inside the fixed frame.
+    QTRY_COMPARE(window->size(), QSize(392, 328 + window->menuBar()->height()));
+    QCOMPARE(window->centralWidget()->size(), QSize(392, 328));
+    waitForPaint(*window, recorder);
+    QCOMPARE(window->framStatus->height(), 200);   // 5610 - 2610 twips
+    QCOMPARE(state.metrics.CellSize, int16_t(24));   // 196 pixels for 8 squares, 24.5 to even
+    QCOMPARE(window->picBoard->geometry(), QRect(196, 0, 192, 196));
+}
+
+void MainWindowTest::showingPaintsOnceLaidOut()
+{
+    RecordingHooks recorder;
+    auto window = std::make_unique<frmMain>();
+    int16_t cellSizeAtRedraw = 0;
+    hooks.RedrawBoard = [&] { cellSizeAtRedraw = state.metrics.CellSize; };
+
+    window->show();
+
+    QTRY_COMPARE(cellSizeAtRedraw, int16_t(43));
+}
+
+void MainWindowTest::clickBecomesTheSquareUnderIt_data()
+{
+    QTest::addColumn<QPointF>("position");
+    QTest::addColumn<QPoint>("square");   // (-1, -1): refused
+
+    const QPoint refused(-1, -1);
+    QTest::newRow("top-left pixel") << QPointF(0, 0) << QPoint(0, 0);
+    QTest::newRow("last pixel of the first square") << QPointF(39, 39) << QPoint(0, 0);
+    QTest::newRow("38.5 rounds down to even") << QPointF(38.5, 5) << QPoint(0, 0);
+    QTest::newRow("39.5 rounds up to even") << QPointF(39.5, 5) << QPoint(1, 0);
+    QTest::newRow("inner square") << QPointF(130, 250) << QPoint(3, 6);
+    QTest::newRow("last square") << QPointF(319.4, 319.4) << QPoint(7, 7);
+    QTest::newRow("less than a cell left of the board") << QPointF(-39.4, 85) << QPoint(0, 2);
+    QTest::newRow("less than a cell above the board") << QPointF(125, -20) << QPoint(3, 0);
+    QTest::newRow("a whole cell left of the board") << QPointF(-40, 85) << refused;
+    QTest::newRow("beyond the last column") << QPointF(320, 5) << refused;
+    QTest::newRow("319.5 rounds onto the next column") << QPointF(319.5, 5) << refused;
+    QTest::newRow("beyond the last row") << QPointF(5, 330) << refused;
+    QTest::newRow("on the obstacle") << QPointF(85, 5) << refused;
+}
+
+void MainWindowTest::clickBecomesTheSquareUnderIt()
+{
+    QFETCH(QPointF, position);
+    QFETCH(QPoint, square);
+    RecordingHooks recorder;
+    frmMain window;
+    startPlaying();
+    window.UpdateStatus();
+    const QString before = boardText();
+
+    click(window, position);
+
+    if (square == QPoint(-1, -1)) {
+        QCOMPARE(recorder.calls, QStringList{QStringLiteral("sound no.wav")});
+        QCOMPARE(boardText(), before);
+        QCOMPARE(window.lblCurrentPlayer->text(), QStringLiteral("Tobrunk"));
+        QCOMPARE(window.lblCurrentTurn->text(), QStringLiteral("1"));
+    } else {
+        QVERIFY(recorder.calls.contains(QStringLiteral("log Tobrunk clicked cell (%1, %2)").arg(square.x()).arg(square.y())));
+        QVERIFY(!recorder.calls.contains(QStringLiteral("sound no.wav")));
+        QCOMPARE(window.lblCurrentPlayer->text(), QStringLiteral("Qel"));
+        QCOMPARE(window.lblCurrentTurn->text(), QStringLiteral("2"));
+    }
+}
+
+void MainWindowTest::everyButtonPlacesAMark_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("left") << Qt::LeftButton;
+    QTest::newRow("right") << Qt::RightButton;
+    QTest::newRow("middle") << Qt::MiddleButton;
+}
+
+void MainWindowTest::everyButtonPlacesAMark()
+{
+    QFETCH(Qt::MouseButton, button);
+    RecordingHooks recorder;
+    frmMain window;
+    startPlaying();
+    window.picBoard->resize(320, 320);
+
+    QTest::mouseClick(window.picBoard, button, {}, QPoint(130, 50));
+
+    QCOMPARE(boardText().section(QLatin1Char('\n'), 1, 1), QStringLiteral("...X...."));
+}
+
+void MainWindowTest::clickWithoutAGameIsRefused()
+{
+    RecordingHooks recorder;
+    frmMain window;
+    startPlaying();
+    state.game.GameActive = false;
+    const QString before = boardText();
+
+    click(window, QPointF(5, 5));
+
+    QCOMPARE(recorder.calls, QStringList{QStringLiteral("sound no.wav")});
+    QCOMPARE(boardText(), before);
+}
+
+void MainWindowTest::statusAfterAWinStillNamesTheWinner()
+{
+    RecordingHooks recorder;
+    frmMain window;
+    startPlaying();
+    state.settings.CellsToWin = 2;
+
+    for (const QPointF square : {QPointF(5, 5), QPointF(5, 45), QPointF(45, 5)})
+        click(window, square);
+
+    QVERIFY(recorder.calls.contains(QStringLiteral("box Tobrunk won the game!")));
+    QCOMPARE(window.lblCurrentPlayer->text(), QStringLiteral("Tobrunk"));
+    QCOMPARE(window.lblCurrentTurn->text(), QStringLiteral("3"));
+    recorder.take();
+    click(window, QPointF(125, 125));
+    QCOMPARE(recorder.calls, QStringList{QStringLiteral("sound no.wav")});
+}
+
+void MainWindowTest::clearingTheDebugSwitchRedraws()
+{
+    RecordingHooks recorder;
+    frmMain window;
+    QVERIFY(!window.chkDebugRow->isChecked());
+
+    window.chkDebugRow->click();
+    QVERIFY(state.DebugRowChecking);
+    QCOMPARE(recorder.take(), QStringList{});
+
+    window.chkDebugRow->click();
+    QVERIFY(!state.DebugRowChecking);
+    QCOMPARE(recorder.take(), QStringList{QStringLiteral("redraw")});
+}
+
+void MainWindowTest::suspendTakesTheGameMenuAndItsShortcuts()
+{
+    RecordingHooks recorder;
+    auto window = std::make_unique<frmMain>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    const auto newGameAsked = [&recorder] {
+        return recorder.take().contains(QStringLiteral("log ** Starting new game..."));
+    };
+
+    window->Suspend();
+    QVERIFY(!window->mnuGame->menuAction()->isEnabled());
+    // Nothing may reach the items by another way either, such as a screen reader's "press".
+    for (const QAction *item : window->mnuGame->actions())
+        QVERIFY(!item->isEnabled());
+    QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    QVERIFY(!newGameAsked());
+
+    window->Continue();
+    QVERIFY(window->mnuGame->menuAction()->isEnabled());
+    QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    QVERIFY(newGameAsked());
+}
+
+void MainWindowTest::endDoesNothing()
+{
+    RecordingHooks recorder;
+    auto window = std::make_unique<frmMain>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    recorder.take();
+
+    QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    window->mnuGameEnd->trigger();
+
+    QCOMPARE(recorder.calls.filter(QStringLiteral("log")), QStringList{});
+    QVERIFY(window->isVisible());
+}
+
+void MainWindowTest::menuAndCaptionAsDesigned()
+{
+    RecordingHooks recorder;
+    frmMain window;
+    QCOMPARE(window.windowTitle(), QStringLiteral("Krellum"));
+    QCOMPARE(window.mnuGame->title(), QStringLiteral("&Game"));
+    QStringList items;
+    for (const QAction *item : window.mnuGame->actions())
+        items << (item->isSeparator() ? QStringLiteral("-") : item->text() + QLatin1Char(' ') + item->shortcut().toString());
+    QCOMPARE(items, (QStringList{QStringLiteral("&New Ctrl+N"), QStringLiteral("&End Ctrl+E"), QStringLiteral("-"),
+                                 QStringLiteral("E&xit Ctrl+Q")}));
+    QCOMPARE(window.lblChat->text(), QStringLiteral("Message\\command"));
+}
+
+void MainWindowTest::controlsHaveAccessibleNames()
+{
+    RecordingHooks recorder;
+    frmMain window;
+    startPlaying();
+    window.UpdateStatus();
+    const auto nameOf = [](QWidget *widget) {
+        QAccessibleInterface *control = QAccessible::queryAccessibleInterface(widget);
+        const auto labels = control->relations(QAccessible::Label);
+        return labels.isEmpty() ? control->text(QAccessible::Name) : labels.first().first->text(QAccessible::Name);
+    };
+    const auto descriptionOf = [](QWidget *widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+    };
+
+    QCOMPARE(nameOf(window.txtCommand), QStringLiteral("Message\\command"));
+    QCOMPARE(nameOf(window.rtfLog), QStringLiteral("Log"));
+    QCOMPARE(nameOf(window.picBoard), QStringLiteral("Board"));
+    QCOMPARE(nameOf(window.chkDebugRow), QStringLiteral("Debug row checking"));
+    QCOMPARE(nameOf(window.lblCurrentPlayer), QStringLiteral("Tobrunk"));
+    QCOMPARE(descriptionOf(window.lblCurrentPlayer), QStringLiteral("Current player"));
+    QCOMPARE(nameOf(window.lblCurrentTurn), QStringLiteral("1"));
+    QCOMPARE(descriptionOf(window.lblCurrentTurn), QStringLiteral("Current turn"));
+    for (QWidget *widget : window.centralWidget()->findChildren<QWidget *>()) {
+        if (!widget->objectName().isEmpty() && !widget->objectName().startsWith(QLatin1String("qt_")))
+            QVERIFY2(!nameOf(widget).isEmpty(), qPrintable(widget->objectName()));
+    }
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainWindow.moc"

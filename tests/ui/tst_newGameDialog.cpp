@@ -1,0 +1,451 @@
+#include "frmNewGame.h"
+#include "modalAnswer.h"
+#include "modDefs.h"
+#include "styleList.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <limits>
+#include <memory>
+
+namespace {
+
+// The dialog as the program has it after start-up: built and loaded, hidden.
+std::unique_ptr<frmNewGame> loadedDialog()
+{
+    auto dialog = std::make_unique<frmNewGame>();
+    dialog->Form_Load();
+    return dialog;
+}
+
+// Shows the dialog modally, as a new game does, and lets fill change it before Accept.
+void showAndAccept(frmNewGame &dialog, const std::function<void(frmNewGame &)> &fill)
+{
+    answerNextModal([&dialog, fill](QWidget *modal) {
+        QCOMPARE(modal, &dialog);
+        fill(dialog);
+        dialog.cmdAccept->click();
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+}
+
+void chooseMode(frmNewGame &dialog, QRadioButton *option, frmNewGame::Tab tab)
+{
+    dialog.tabMode->setCurrentIndex(frmNewGame::RemoteTab);   // the options lie on the Remote page
+    option->click();
+    dialog.tabMode->setCurrentIndex(tab);
+}
+
+// What a screen reader announces as a control's name: the label that labels it, else its
+// own name (a list on Linux is named by its choice and labelled by its caption).
+QString accessibleName(QWidget *widget)
+{
+    QAccessibleInterface *control = QAccessible::queryAccessibleInterface(widget);
+    const auto labels = control->relations(QAccessible::Label);
+    return labels.isEmpty() ? control->text(QAccessible::Name) : labels.first().first->text(QAccessible::Name);
+}
+
+} // namespace
+
+class NewGameDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void boxesKeepTheirBoundsWhileTyping_data();
+    void boxesKeepTheirBoundsWhileTyping();
+    void everyKeystrokeIsChecked();
+    void loweringTheSizeLeavesTheOtherBoxes();
+    void acceptRoundsAndBoundsTheBoardNumbers_data();
+    void acceptRoundsAndBoundsTheBoardNumbers();
+    void acceptWritesEverySetting();
+    void portsBeyond32BitsAreHeldAtTheEnds_data();
+    void portsBeyond32BitsAreHeldAtTheEnds();
+    void tabAndOptionChooseModeAndControls_data();
+    void tabAndOptionChooseModeAndControls();
+    void boardFrameFollowsTheTabWhileClientIsChosen();
+    void opensWithTheLocalPageOnTopAndServerChosen();
+    void secondShowingKeepsTheFirstOnesState();
+    void onlyAcceptEndsTheDialog();
+    void styleListHoldsExtensionlessEntriesSorted();
+    void styleListStartsWithDefault();
+    void controlsHaveAccessibleNames_data();
+    void controlsHaveAccessibleNames();
+};
+
+void NewGameDialogTest::init()
+{
+    state = State{};
+}
+
+void NewGameDialogTest::cleanup()
+{
+    state = State{};
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void NewGameDialogTest::boxesKeepTheirBoundsWhileTyping_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("size cleared") << "txtBoardSize" << "8" << "" << "1";
+    QTest::newRow("size without a number") << "txtBoardSize" << "8" << "abc" << "1";
+    QTest::newRow("size 0") << "txtBoardSize" << "8" << "0" << "1";
+    QTest::newRow("size negative") << "txtBoardSize" << "8" << "-3" << "1";
+    QTest::newRow("size 48") << "txtBoardSize" << "8" << "48" << "48";
+    QTest::newRow("size 49") << "txtBoardSize" << "8" << "49" << "48";
+    QTest::newRow("size huge") << "txtBoardSize" << "8" << "1e400" << "48";
+    QTest::newRow("size with a fraction kept") << "txtBoardSize" << "8" << "4.5" << "4.5";
+    QTest::newRow("size with garbage kept") << "txtBoardSize" << "8" << "7x" << "7x";
+    QTest::newRow("cells to win above size") << "txtCellsWin" << "8" << "9" << "8";
+    QTest::newRow("cells to win at size") << "txtCellsWin" << "8" << "8" << "8";
+    QTest::newRow("cells to win 0") << "txtCellsWin" << "8" << "0" << "1";
+    QTest::newRow("cells to win cleared") << "txtCellsWin" << "8" << "" << "1";
+    QTest::newRow("cells to win above a fractional size") << "txtCellsWin" << "4.5" << "5" << "4.5";
+    QTest::newRow("obstacles above the limit") << "txtObstacles" << "8" << "60" << "58";
+    QTest::newRow("obstacles at the limit") << "txtObstacles" << "8" << "58" << "58";
+    QTest::newRow("obstacles negative") << "txtObstacles" << "8" << "-1" << "0";
+    QTest::newRow("obstacles limit for size 5") << "txtObstacles" << "5" << "23" << "22";
+    QTest::newRow("obstacles limit for size 2") << "txtObstacles" << "2" << "5" << "4";
+    QTest::newRow("obstacles limit for size 1") << "txtObstacles" << "1" << "2" << "1";
+    QTest::newRow("obstacles limit for size 48") << "txtObstacles" << "48" << "3000" << "2074";
+    QTest::newRow("obstacles in hexadecimal") << "txtObstacles" << "8" << "&H40" << "58";
+}
+
+void NewGameDialogTest::boxesKeepTheirBoundsWhileTyping()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, size);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    auto dialog = loadedDialog();
+    dialog->txtBoardSize->setText(size);
+    auto *edited = dialog->findChild<QLineEdit *>(box);
+
+    edited->setText(typed);
+
+    QCOMPARE(edited->text(), shown);
+}
+
+void NewGameDialogTest::everyKeystrokeIsChecked()
+{
+    auto dialog = loadedDialog();
+    dialog->txtObstacles->selectAll();
+    QTest::keyClicks(dialog->txtObstacles, QStringLiteral("605"));   // "60" is already too many
+    QCOMPARE(dialog->txtObstacles->text(), QStringLiteral("58"));
+}
+
+void NewGameDialogTest::loweringTheSizeLeavesTheOtherBoxes()
+{
+    auto dialog = loadedDialog();
+    dialog->txtCellsWin->setText(QStringLiteral("8"));
+    dialog->txtObstacles->setText(QStringLiteral("58"));
+    dialog->txtBoardSize->setText(QStringLiteral("3"));
+    QCOMPARE(dialog->txtCellsWin->text(), QStringLiteral("8"));
+    QCOMPARE(dialog->txtObstacles->text(), QStringLiteral("58"));
+}
+
+void NewGameDialogTest::acceptRoundsAndBoundsTheBoardNumbers_data()
+{
+    QTest::addColumn<QString>("sizeFirst");   // the size while the other boxes are typed
+    QTest::addColumn<QString>("cells");
+    QTest::addColumn<QString>("obstacles");
+    QTest::addColumn<QString>("sizeLast");
+    QTest::addColumn<int>("boardSize");
+    QTest::addColumn<int>("cellsToWin");
+    QTest::addColumn<int>("obstacleCount");
+
+    QTest::newRow("as designed") << "8" << "4" << "12" << "8" << 8 << 4 << 12;
+    QTest::newRow("4.5 gives 4") << "8" << "4" << "12" << "4.5" << 4 << 4 << 12;
+    QTest::newRow("5.5 gives 6") << "8" << "4" << "12" << "5.5" << 6 << 4 << 12;
+    QTest::newRow("fractions rounded") << "8" << "2.5" << "3.5" << "8" << 8 << 2 << 4;
+    QTest::newRow("size lowered after the others") << "8" << "8" << "58" << "4" << 4 << 4 << 14;
+    QTest::newRow("size rounded below what was typed against") << "2.5" << "3" << "6" << "2.5" << 2 << 2 << 4;
+}
+
+void NewGameDialogTest::acceptRoundsAndBoundsTheBoardNumbers()
+{
+    QFETCH(QString, sizeFirst);
+    QFETCH(QString, cells);
+    QFETCH(QString, obstacles);
+    QFETCH(QString, sizeLast);
+    auto dialog = loadedDialog();
+
+    showAndAccept(*dialog, [&](frmNewGame &shown) {
+        shown.txtBoardSize->setText(sizeFirst);
+        shown.txtCellsWin->setText(cells);
+        shown.txtObstacles->setText(obstacles);
+        shown.txtBoardSize->setText(sizeLast);
+    });
+
+    QTEST(int(state.settings.BoardWidth), "boardSize");
+    QTEST(int(state.settings.BoardHeight), "boardSize");
+    QTEST(int(state.settings.CellsToWin), "cellsToWin");
+    QTEST(int(state.settings.ObstacleCount), "obstacleCount");
+}
+
+void NewGameDialogTest::acceptWritesEverySetting()
+{
+    auto dialog = loadedDialog();
+    dialog->cmbStyle->addItem(QStringLiteral("Marble"));
+
+    showAndAccept(*dialog, [](frmNewGame &shown) {
+        shown.txtPlayer1Name->setText(QStringLiteral("Ann"));
+        shown.chkComputer1->setChecked(true);
+        shown.txtPlayer2Name->setText(QStringLiteral("<b>Bo</b>"));
+        shown.cmbStyle->setCurrentIndex(1);
+        shown.chkPlaySounds->setChecked(false);
+        chooseMode(shown, shown.optClient, frmNewGame::RemoteTab);
+        shown.txtServerPort->setText(QStringLiteral("6000"));
+        shown.txtClientPort->setText(QStringLiteral("6001.5"));
+        shown.txtIP->setText(QStringLiteral("10.0.0.2"));
+        shown.txtYourName->setText(QStringLiteral("Cy"));
+    });
+
+    const Settings &settings = state.settings;
+    QCOMPARE(state.field.Players[0].Name, QStringLiteral("Ann"));
+    QCOMPARE(state.field.Players[0].Computer, true);
+    QCOMPARE(state.field.Players[1].Name, QStringLiteral("<b>Bo</b>"));
+    QCOMPARE(state.field.Players[1].Computer, false);
+    QCOMPARE(settings.StyleName, QStringLiteral("Marble"));
+    QCOMPARE(settings.PlaySounds, false);
+    QCOMPARE(settings.GameMode, uint8_t(ClientGame));
+    QCOMPARE(settings.ServerPort, 6000);
+    QCOMPARE(settings.ClientPort, 6002);
+    QCOMPARE(settings.RemoteAddress, QStringLiteral("10.0.0.2"));
+    QCOMPARE(settings.LocalName, QStringLiteral("Cy"));
+    QCOMPARE(settings.BoardWidth, int16_t(8));   // written in client mode as well
+}
+
+void NewGameDialogTest::portsBeyond32BitsAreHeldAtTheEnds_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("port");
+
+    QTest::newRow("as designed") << "5011" << 5011;
+    QTest::newRow("above 16 bits is kept") << "70000" << 70000;
+    QTest::newRow("no number") << "abc" << 0;
+    QTest::newRow("above 32 bits") << "1e10" << std::numeric_limits<int32_t>::max();
+    QTest::newRow("below 32 bits") << "-1e10" << std::numeric_limits<int32_t>::min();
+    QTest::newRow("hexadecimal above 32 bits") << "&HFFFFFFFF" << std::numeric_limits<int32_t>::max();
+}
+
+void NewGameDialogTest::portsBeyond32BitsAreHeldAtTheEnds()
+{
+    QFETCH(QString, typed);
+    auto dialog = loadedDialog();
+
+    showAndAccept(*dialog, [&](frmNewGame &shown) {
+        shown.txtServerPort->setText(typed);
+        shown.txtClientPort->setText(typed);
+    });
+
+    QTEST(state.settings.ServerPort, "port");
+    QTEST(state.settings.ClientPort, "port");
+}
+
+void NewGameDialogTest::tabAndOptionChooseModeAndControls_data()
+{
+    QTest::addColumn<bool>("client");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("boardEnabled");
+
+    QTest::newRow("server, local tab") << false << int(frmNewGame::LocalTab) << int(LocalGame) << true;
+    QTest::newRow("server, remote tab") << false << int(frmNewGame::RemoteTab) << int(ServerGame) << true;
+    QTest::newRow("client, local tab") << true << int(frmNewGame::LocalTab) << int(LocalGame) << true;
+    QTest::newRow("client, remote tab") << true << int(frmNewGame::RemoteTab) << int(ClientGame) << false;
+}
+
+void NewGameDialogTest::tabAndOptionChooseModeAndControls()
+{
+    QFETCH(bool, client);
+    QFETCH(int, tab);
+    QFETCH(bool, boardEnabled);
+    auto dialog = loadedDialog();
+
+    showAndAccept(*dialog, [&](frmNewGame &shown) {
+        chooseMode(shown, client ? shown.optClient : shown.optServer, frmNewGame::Tab(tab));
+        QCOMPARE(shown.framLocal->isVisible(), tab == frmNewGame::LocalTab);
+        QCOMPARE(shown.framRemote->isVisible(), tab == frmNewGame::RemoteTab);
+        QCOMPARE(shown.framBoard->isEnabled(), boardEnabled);
+        QCOMPARE(shown.txtBoardSize->isEnabled(), boardEnabled);
+        QCOMPARE(shown.txtServerPort->isEnabled(), !client);
+        QCOMPARE(shown.lblServerPort->isEnabled(), !client);
+        for (QWidget *clientControl : std::initializer_list<QWidget *>{shown.txtIP, shown.lblIP, shown.txtClientPort,
+                                                                        shown.lblClientPort})
+            QCOMPARE(clientControl->isEnabled(), client);
+        QVERIFY(shown.txtYourName->isEnabled());
+    });
+
+    QTEST(int(state.settings.GameMode), "mode");
+}
+
+void NewGameDialogTest::boardFrameFollowsTheTabWhileClientIsChosen()
+{
+    auto dialog = loadedDialog();
+    chooseMode(*dialog, dialog->optClient, frmNewGame::RemoteTab);
+    QVERIFY(!dialog->framBoard->isEnabled());
+    dialog->tabMode->setCurrentIndex(frmNewGame::LocalTab);
+    QVERIFY(dialog->framBoard->isEnabled());
+    dialog->tabMode->setCurrentIndex(frmNewGame::RemoteTab);
+    QVERIFY(!dialog->framBoard->isEnabled());
+    dialog->optServer->click();
+    QVERIFY(dialog->framBoard->isEnabled());
+}
+
+void NewGameDialogTest::opensWithTheLocalPageOnTopAndServerChosen()
+{
+    auto dialog = loadedDialog();
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Krellum - New game"));
+    QCOMPARE(dialog->width(), 339);   // 5205 twips outside, less the 120 of the frame
+    QCOMPARE(dialog->tabMode->currentIndex(), int(frmNewGame::LocalTab));
+    QCOMPARE(dialog->framRemote->geometry(), dialog->framLocal->geometry());
+    const QPoint onBothPages = dialog->txtPlayer1Name->geometry().center() + dialog->framLocal->pos();
+    QVERIFY(dialog->framLocal->isAncestorOf(dialog->childAt(onBothPages)));
+    // Nothing of the Remote page beneath shows through the Local page.
+    const QImage localPage = dialog->grab(dialog->framLocal->geometry()).toImage();
+    dialog->framRemote->hide();
+    QCOMPARE(dialog->grab(dialog->framLocal->geometry()).toImage(), localPage);
+    dialog->framRemote->show();
+    QVERIFY(dialog->optServer->isChecked());
+    QVERIFY(dialog->txtServerPort->isEnabled());
+    QVERIFY(!dialog->txtIP->isEnabled());
+    QVERIFY(!dialog->txtClientPort->isEnabled());
+    QVERIFY(!dialog->cmdCancel->isEnabled());
+    QVERIFY(!(dialog->windowFlags() & Qt::WindowCloseButtonHint));
+    dialog->hide();
+}
+
+void NewGameDialogTest::secondShowingKeepsTheFirstOnesState()
+{
+    auto dialog = loadedDialog();
+    showAndAccept(*dialog, [](frmNewGame &shown) {
+        shown.txtBoardSize->setText(QStringLiteral("12"));
+        shown.txtPlayer1Name->setText(QStringLiteral("Ann"));
+        shown.chkPlaySounds->setChecked(false);
+        chooseMode(shown, shown.optClient, frmNewGame::RemoteTab);
+    });
+    state = State{};
+
+    showAndAccept(*dialog, [](frmNewGame &shown) {
+        QCOMPARE(shown.txtBoardSize->text(), QStringLiteral("12"));
+        QCOMPARE(shown.txtPlayer1Name->text(), QStringLiteral("Ann"));
+        QVERIFY(!shown.chkPlaySounds->isChecked());
+        QCOMPARE(shown.tabMode->currentIndex(), int(frmNewGame::RemoteTab));
+        QVERIFY(shown.optClient->isChecked());
+        QVERIFY(shown.framRemote->isVisible());
+        QVERIFY(!shown.framLocal->isVisible());
+        QVERIFY(!shown.framBoard->isEnabled());
+    });
+
+    QCOMPARE(state.settings.BoardWidth, int16_t(12));
+    QCOMPARE(state.settings.GameMode, uint8_t(ClientGame));
+    QCOMPARE(state.field.Players[0].Name, QStringLiteral("Ann"));
+}
+
+void NewGameDialogTest::onlyAcceptEndsTheDialog()
+{
+    auto dialog = loadedDialog();
+    const auto tryToEndOtherwise = [&dialog] {
+        QTest::keyClick(dialog.get(), Qt::Key_Escape);
+        QVERIFY(dialog->isVisible());
+        dialog->close();   // what the window manager's close asks for
+        QVERIFY(dialog->isVisible());
+        dialog->cmdAccept->setFocus();
+        dialog->txtBoardSize->setFocus();
+        QVERIFY(!dialog->cmdAccept->isDefault());
+        QVERIFY(!dialog->cmdCancel->isDefault());
+        QTest::keyClick(dialog->txtBoardSize, Qt::Key_Return);
+        QTest::keyClick(dialog->txtPlayer1Name, Qt::Key_Enter);
+        QVERIFY(dialog->isVisible());
+    };
+    answerNextModal([&](QWidget *) {
+        tryToEndOtherwise();
+        dialog->cmdAccept->click();
+    });
+    QCOMPARE(dialog->exec(), int(QDialog::Accepted));
+}
+
+void NewGameDialogTest::styleListHoldsExtensionlessEntriesSorted()
+{
+    QTemporaryDir styles;
+    QVERIFY(styles.isValid());
+    const QDir folder(styles.path());
+    for (const char *name : {"beta", "Alpha", "delta.old"})
+        QVERIFY(folder.mkdir(QString::fromLatin1(name)));
+    for (const char *name : {"Gamma", "notes.txt", ".hidden"}) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+    QCOMPARE(styleEntries(styles.path()),
+             (QStringList{QStringLiteral("Alpha"), QStringLiteral("beta"), QStringLiteral("Gamma")}));
+    QCOMPARE(styleEntries(folder.filePath(QStringLiteral("missing"))), QStringList{});
+}
+
+void NewGameDialogTest::styleListStartsWithDefault()
+{
+    auto dialog = loadedDialog();
+    QCOMPARE(dialog->cmbStyle->itemText(0), QStringLiteral("Default"));
+    QCOMPARE(dialog->cmbStyle->currentIndex(), 0);
+    QVERIFY(!dialog->cmbStyle->isEditable());
+}
+
+void NewGameDialogTest::controlsHaveAccessibleNames_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("size") << "txtBoardSize" << "Size";
+    QTest::newRow("cells to win") << "txtCellsWin" << "Cells to win";
+    QTest::newRow("obstacles") << "txtObstacles" << "Obstacles";
+    QTest::newRow("style") << "cmbStyle" << "Style";
+    QTest::newRow("first player") << "txtPlayer1Name" << "Player 1";
+    QTest::newRow("second player") << "txtPlayer2Name" << "Player 2";
+    QTest::newRow("own name") << "txtYourName" << "Your name";
+    QTest::newRow("server port") << "txtServerPort" << "Port";
+    QTest::newRow("address") << "txtIP" << "IP adress";
+    QTest::newRow("client port") << "txtClientPort" << "Port";
+    QTest::newRow("board frame") << "framBoard" << "Board";
+    QTest::newRow("local page") << "framLocal" << "Local";
+    QTest::newRow("remote page") << "framRemote" << "Remote";
+    QTest::newRow("accept") << "cmdAccept" << "Accept";
+    QTest::newRow("server") << "optServer" << "Server";
+}
+
+void NewGameDialogTest::controlsHaveAccessibleNames()
+{
+    QFETCH(QString, control);
+    auto dialog = loadedDialog();
+    QTEST(accessibleName(dialog->findChild<QWidget *>(control)), "name");
+
+    for (QWidget *widget : dialog->findChildren<QWidget *>()) {
+        if (!widget->objectName().isEmpty() && !widget->objectName().startsWith(QLatin1String("qt_")))
+            QVERIFY2(!accessibleName(widget).isEmpty(), qPrintable(widget->objectName()));
+    }
+}
+
+QTEST_MAIN(NewGameDialogTest)
+#include "tst_newGameDialog.moc"

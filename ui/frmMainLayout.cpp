@@ -1,0 +1,112 @@
+// The main window's layout: the board fills the height left by the log, the status frame
+// takes the width the board leaves, and the log and the message line run along the bottom.
+// Everything is worked out in twips, in 32-bit arithmetic: a tall window with a large
+// board makes the board's width in twips (squares x cell size x 15) exceed 16 bits.
+
+#include "frmMain.h"
+
+#include "boardSurface.h"
+#include "modDefs.h"
+#include "numbers.h"
+#include "twips.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <array>
+#include <tuple>
+
+namespace {
+
+// One pass rarely settles the window, since it reads the cell size and the status frame
+// as the pass before left them; three passes do, and the fourth finds nothing to change.
+constexpr int MaxLayoutPasses = 6;
+
+int32_t topOf(const QWidget *widget) { return twips(widget->y()); }
+int32_t widthOf(const QWidget *widget) { return twips(widget->width()); }
+int32_t heightOf(const QWidget *widget) { return twips(widget->height()); }
+
+// Qt would clamp a negative size to zero; the layout skips such a step instead.
+void setWidth(QWidget *widget, int32_t width)
+{
+    if (width >= 0)
+        widget->resize(pixels(width), widget->height());
+}
+
+void setHeight(QWidget *widget, int32_t height)
+{
+    if (height >= 0)
+        widget->resize(widget->width(), pixels(height));
+}
+
+void setLeft(QWidget *widget, int32_t left)
+{
+    widget->move(pixels(left), widget->y());
+}
+
+void setTop(QWidget *widget, int32_t top)
+{
+    widget->move(widget->x(), pixels(top));
+}
+
+int32_t boardWidthInTwips()
+{
+    return int32_t(state.settings.BoardWidth) * state.metrics.CellSize * TwipsPerPixel;
+}
+
+} // namespace
+
+int32_t frmMain::outerWidth() const
+{
+    return twips(centralWidget()->width()) + FrameWidthTwips;
+}
+
+int32_t frmMain::outerHeight() const
+{
+    return twips(centralWidget()->height()) + FrameHeightTwips;
+}
+
+// The smallest outer size is the window's minimum size, which Form_Paint holds before
+// it lays out, so no pass needs to enlarge the window itself.
+void frmMain::layOut()
+{
+    for (int pass = 0; pass < MaxLayoutPasses; ++pass) {
+        if (!layOutPass())
+            return;
+    }
+}
+
+// One pass of the layout; true when it moved or sized anything or changed the metrics.
+bool frmMain::layOutPass()
+{
+    const auto snapshot = [this] {
+        return std::tuple{std::array{picBoard->geometry(), framStatus->geometry(), lblCurrentPlayer->geometry(),
+                                     chkDebugRow->geometry(), rtfLog->geometry(), txtCommand->geometry(),
+                                     lblChat->geometry()},
+                          state.metrics.CellSize, state.metrics.PenWidth};
+    };
+    const auto before = snapshot();
+    Metrics &metrics = state.metrics;
+
+    // The picture's width and place read the cell size and the status frame as the pass
+    // before left them; the frame changes only further down.
+    setWidth(picBoard, boardWidthInTwips());
+    setLeft(picBoard, widthOf(framStatus) + 210);
+    setHeight(picBoard, heightOf(framStatus) - 60);
+    metrics.CellSize = roundedTo<int16_t>(double(picBoard->height()) / state.settings.BoardWidth);
+    metrics.PenWidth = roundedTo<int16_t>(metrics.CellSize / 32.0 + 1);
+    setWidth(framStatus, outerWidth() - boardWidthInTwips() - 390);
+    setHeight(framStatus, outerHeight() - 2610);
+    setWidth(lblCurrentPlayer, widthOf(framStatus) - 1560);
+    setTop(chkDebugRow, topOf(framStatus) + heightOf(framStatus) - 360);
+    setTop(rtfLog, heightOf(picBoard) + 120);
+    setWidth(rtfLog, outerWidth() - 225);
+    setWidth(txtCommand, widthOf(rtfLog) - widthOf(lblChat) - 225);
+    setTop(txtCommand, topOf(rtfLog) + heightOf(rtfLog) + 30);
+    setTop(lblChat, topOf(rtfLog) + heightOf(rtfLog) + 90);
+
+    return snapshot() != before;
+}

@@ -1,0 +1,299 @@
+#include "frmNewGame.h"
+
+#include "modDefs.h"
+#include "numbers.h"
+#include "placed.h"
+#include "styleFolder.h"
+#include "styleList.h"
+#include "twips.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+constexpr double SmallestBoard = 1;
+constexpr double LargestBoard = 48;
+constexpr double FewestCellsToWin = 1;
+constexpr double FewestObstacles = 0;
+constexpr int MaxNameLength = 32;
+
+// Nine tenths of the squares, so that some are always left to play on.
+double obstacleLimit(double boardSize)
+{
+    return roundHalfEven(boardSize * boardSize * 0.9);
+}
+
+double numberIn(const QLineEdit *box)
+{
+    return readNumber(box->text());
+}
+
+// Each bound reads the box anew: the one before may already have replaced its text.
+void boundBelow(QLineEdit *box, double lowest, const QString &lowestText)
+{
+    if (numberIn(box) < lowest)
+        box->setText(lowestText);
+}
+
+void boundAbove(QLineEdit *box, double highest, const QString &highestText)
+{
+    if (numberIn(box) > highest)
+        box->setText(highestText);
+}
+
+QString shortestDecimal(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+QString wholeNumber(double value)
+{
+    return QString::number(qint64(value));
+}
+
+int16_t within(int16_t value, double lowest, double highest)
+{
+    return int16_t(std::clamp(double(value), lowest, highest));
+}
+
+// The boxes were bounded against the size as typed, so "2.5" allows 6 obstacles on what
+// becomes a 2 x 2 board, and lowering the size leaves the other two boxes as they were.
+// The game gets both bounded again, as while typing, against the size it will have.
+void boundToTheAcceptedSize(Settings &settings)
+{
+    settings.CellsToWin = within(settings.CellsToWin, FewestCellsToWin, settings.BoardWidth);
+    settings.ObstacleCount = within(settings.ObstacleCount, FewestObstacles, obstacleLimit(settings.BoardWidth));
+}
+
+QLabel *label(const char *name, const QString &caption, const QRect &geometry, QWidget *frame)
+{
+    return placed(new QLabel(caption, frame), name, geometry);
+}
+
+QLineEdit *textBox(const char *name, const QString &text, const QRect &geometry, QLabel *caption)
+{
+    auto *box = placed(new QLineEdit(text, caption->parentWidget()), name, geometry);
+    caption->setBuddy(box);   // a screen reader names the box by its caption
+    return box;
+}
+
+QFrame *page(const char *name, const QString &accessibleName, const QRect &geometry, QWidget *dialog)
+{
+    auto *frame = placed(new QFrame(dialog), name, geometry);
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    frame->setAutoFillBackground(true);   // the two pages share one place; the upper one hides the other
+    frame->setAccessibleName(accessibleName);
+    return frame;
+}
+
+QPushButton *button(const char *name, const QString &caption, const QRect &geometry, QWidget *dialog)
+{
+    auto *pushButton = placed(new QPushButton(caption, dialog), name, geometry);
+    // A dialog's buttons are auto-default in Qt: Enter in any box would press Accept.
+    pushButton->setAutoDefault(false);
+    return pushButton;
+}
+
+} // namespace
+
+frmNewGame::frmNewGame(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("frmNewGame"));
+    setWindowTitle(QStringLiteral("Krellum - New game"));
+    setFixedSize(twipsRect(0, 0, 9975, 5175).size());
+    createBoardFrame();
+    tabMode = placed(new QTabBar(this), "tabMode", twipsRect(60, 1680, 4995, 2895));
+    tabMode->addTab(QStringLiteral("Local"));
+    tabMode->addTab(QStringLiteral("Remote"));
+    tabMode->setAccessibleName(QStringLiteral("Game mode"));
+    createLocalFrame();
+    createRemoteFrame();
+    createButtons();
+    connectEvents();
+}
+
+void frmNewGame::createBoardFrame()
+{
+    framBoard = placed(new QGroupBox(QStringLiteral("Board"), this), "framBoard", twipsRect(60, 60, 4995, 1515));
+    lblBoardSize = label("lblBoardSize", QStringLiteral("Size"), twipsRect(240, 420, 1095, 195), framBoard);
+    txtBoardSize = textBox("txtBoardSize", QStringLiteral("8"), twipsRect(1320, 360, 495, 255), lblBoardSize);
+    lblWinCells = label("lblWinCells", QStringLiteral("Cells to win"), twipsRect(240, 720, 1035, 195), framBoard);
+    txtCellsWin = textBox("txtCellsWin", QStringLiteral("4"), twipsRect(1320, 660, 495, 255), lblWinCells);
+    lblObstacles = label("lblObstacles", QStringLiteral("Obstacles"), twipsRect(240, 1020, 795, 195), framBoard);
+    txtObstacles = textBox("txtObstacles", QStringLiteral("12"), twipsRect(1320, 960, 495, 255), lblObstacles);
+    lblStyle = label("lblStyle", QStringLiteral("Style"), twipsRect(2700, 300, 435, 195), framBoard);
+    cmbStyle = placed(new QComboBox(framBoard), "cmbStyle", twipsRect(2700, 540, 1995, 315));
+    cmbStyle->addItem(QStringLiteral("Default"));
+    lblStyle->setBuddy(cmbStyle);
+    chkPlaySounds = placed(new QCheckBox(QStringLiteral("Play sounds"), framBoard), "chkPlaySounds",
+                           twipsRect(2760, 960, 1395, 255));
+    chkPlaySounds->setChecked(true);
+}
+
+void frmNewGame::createLocalFrame()
+{
+    framLocal = page("framLocal", QStringLiteral("Local"), twipsRect(180, 2040, 4755, 2415), this);
+    lblPlayer1 = label("lblPlayer1", QStringLiteral("Player 1"), twipsRect(240, 960, 975, 195), framLocal);
+    txtPlayer1Name = textBox("txtPlayer1Name", QStringLiteral("Tobrunk"), twipsRect(1260, 840, 2115, 315), lblPlayer1);
+    txtPlayer1Name->setMaxLength(MaxNameLength);
+    chkComputer1 = placed(new QCheckBox(QStringLiteral("Computer"), framLocal), "chkComputer1",
+                          twipsRect(3540, 840, 975, 315));
+    lblPlayer2 = label("lblPlayer2", QStringLiteral("Player 2"), twipsRect(240, 1320, 975, 195), framLocal);
+    txtPlayer2Name = textBox("txtPlayer2Name", QStringLiteral("Qel"), twipsRect(1260, 1200, 2115, 315), lblPlayer2);
+    txtPlayer2Name->setMaxLength(MaxNameLength);
+    chkComputer2 = placed(new QCheckBox(QStringLiteral("Computer"), framLocal), "chkComputer2",
+                          twipsRect(3540, 1200, 975, 315));
+}
+
+void frmNewGame::createRemoteFrame()
+{
+    // Designed beside the Local frame, for editing; the load moves it onto the Local frame.
+    framRemote = page("framRemote", QStringLiteral("Remote"), twipsRect(5160, 2040, 4755, 2415), this);
+    lblYourName = label("lblYourName", QStringLiteral("Your name"), twipsRect(240, 420, 915, 195), framRemote);
+    txtYourName = textBox("txtYourName", QStringLiteral("Druvo"), twipsRect(1260, 300, 2115, 315), lblYourName);
+    optServer = placed(new QRadioButton(QStringLiteral("Server"), framRemote), "optServer",
+                       twipsRect(300, 840, 1695, 195));
+    lblServerPort = label("lblServerPort", QStringLiteral("Port"), twipsRect(720, 1140, 435, 195), framRemote);
+    txtServerPort = textBox("txtServerPort", QStringLiteral("5011"), twipsRect(1680, 1080, 675, 255), lblServerPort);
+    optClient = placed(new QRadioButton(QStringLiteral("Client"), framRemote), "optClient",
+                       twipsRect(300, 1560, 1215, 195));
+    lblIP = label("lblIP", QStringLiteral("IP adress"), twipsRect(720, 1860, 675, 195), framRemote);
+    txtIP = textBox("txtIP", QStringLiteral("127.0.0.1"), twipsRect(1680, 1800, 1035, 255), lblIP);
+    lblClientPort = label("lblClientPort", QStringLiteral("Port"), twipsRect(3180, 1860, 375, 195), framRemote);
+    txtClientPort = textBox("txtClientPort", QStringLiteral("5011"), twipsRect(3720, 1800, 675, 285), lblClientPort);
+}
+
+void frmNewGame::createButtons()
+{
+    cmdCancel = button("cmdCancel", QStringLiteral("&Cancel"), twipsRect(120, 4680, 1275, 435), this);
+    cmdCancel->setEnabled(false);
+    cmdAccept = button("cmdAccept", QStringLiteral("&Accept"), twipsRect(3720, 4680, 1275, 435), this);
+}
+
+void frmNewGame::connectEvents()
+{
+    connect(cmdAccept, &QPushButton::clicked, this, &frmNewGame::cmdAccept_Click);
+    connect(tabMode, &QTabBar::currentChanged, this, &frmNewGame::tabMode_Click);
+    for (QRadioButton *option : {optServer, optClient}) {
+        connect(option, &QRadioButton::toggled, this, [this](bool chosen) {
+            if (chosen)
+                UpdateRemoteControls();
+        });
+    }
+    connect(txtBoardSize, &QLineEdit::textChanged, this, &frmNewGame::txtBoardSize_Change);
+    connect(txtCellsWin, &QLineEdit::textChanged, this, &frmNewGame::txtCellsWin_Change);
+    connect(txtObstacles, &QLineEdit::textChanged, this, &frmNewGame::txtObstacles_Change);
+}
+
+void frmNewGame::Form_Load()
+{
+    cmbStyle->addItems(styleEntries(stylesFolder()));
+    cmbStyle->setCurrentIndex(0);
+    optServer->setChecked(true);
+    setFixedWidth(pixels(5205 - FrameWidthTwips));
+    framRemote->move(framLocal->pos());
+    framLocal->raise();   // the "Local" tab is selected, so its page lies on top
+}
+
+void frmNewGame::reject()
+{
+}
+
+void frmNewGame::cmdAccept_Click()
+{
+    writeBoardSettings();
+    writePlayers();
+    writeNetworkSettings();
+    accept();
+}
+
+void frmNewGame::writeBoardSettings()
+{
+    Settings &settings = state.settings;
+    settings.BoardWidth = roundedTo<int16_t>(numberIn(txtBoardSize));
+    settings.BoardHeight = roundedTo<int16_t>(numberIn(txtBoardSize));
+    settings.ObstacleCount = roundedTo<int16_t>(numberIn(txtObstacles));
+    settings.CellsToWin = roundedTo<int16_t>(numberIn(txtCellsWin));
+    boundToTheAcceptedSize(settings);
+    settings.StyleName = cmbStyle->currentText();
+    settings.PlaySounds = chkPlaySounds->isChecked();
+}
+
+void frmNewGame::writePlayers()
+{
+    state.field.Players[0].Name = txtPlayer1Name->text();
+    state.field.Players[0].Computer = chkComputer1->isChecked();
+    state.field.Players[1].Name = txtPlayer2Name->text();
+    state.field.Players[1].Computer = chkComputer2->isChecked();
+}
+
+void frmNewGame::writeNetworkSettings()
+{
+    Settings &settings = state.settings;
+    settings.GameMode = chosenGameMode();
+    settings.ServerPort = roundedTo<int32_t>(numberIn(txtServerPort));
+    settings.ClientPort = roundedTo<int32_t>(numberIn(txtClientPort));
+    settings.RemoteAddress = txtIP->text();
+    settings.LocalName = txtYourName->text();
+}
+
+uint8_t frmNewGame::chosenGameMode() const
+{
+    if (tabMode->currentIndex() == LocalTab)
+        return LocalGame;
+    return optServer->isChecked() ? ServerGame : ClientGame;
+}
+
+void frmNewGame::tabMode_Click()
+{
+    const bool local = tabMode->currentIndex() == LocalTab;
+    framLocal->setVisible(local);
+    framRemote->setVisible(!local);
+    if (local)
+        framBoard->setEnabled(true);
+    if (optClient->isChecked() && !local)
+        framBoard->setEnabled(false);
+}
+
+void frmNewGame::UpdateRemoteControls()
+{
+    const bool server = optServer->isChecked();
+    const bool client = optClient->isChecked();
+    for (QWidget *serverControl : std::initializer_list<QWidget *>{framBoard, lblServerPort, txtServerPort})
+        serverControl->setEnabled(server);
+    for (QWidget *clientControl : std::initializer_list<QWidget *>{lblIP, txtIP, lblClientPort, txtClientPort})
+        clientControl->setEnabled(client);
+}
+
+void frmNewGame::txtBoardSize_Change()
+{
+    boundBelow(txtBoardSize, SmallestBoard, QStringLiteral("1"));
+    boundAbove(txtBoardSize, LargestBoard, QStringLiteral("48"));
+}
+
+void frmNewGame::txtCellsWin_Change()
+{
+    boundBelow(txtCellsWin, FewestCellsToWin, QStringLiteral("1"));
+    const double boardSize = numberIn(txtBoardSize);
+    boundAbove(txtCellsWin, boardSize, shortestDecimal(boardSize));
+}
+
+void frmNewGame::txtObstacles_Change()
+{
+    boundBelow(txtObstacles, FewestObstacles, QStringLiteral("0"));
+    const double limit = obstacleLimit(numberIn(txtBoardSize));
+    boundAbove(txtObstacles, limit, wholeNumber(limit));
+}

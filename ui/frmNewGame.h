@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QDialog>
+
+#include <cstdint>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabBar;
+
+// The modal dialog that collects the settings of every new game. It is loaded once and
+// only hidden between games, so each showing starts as the previous one ended.
+class frmNewGame : public QDialog {
+    Q_OBJECT
+public:
+    // The tabs of tabMode, in the order they stand.
+    enum Tab { LocalTab = 0, RemoteTab = 1 };
+
+    explicit frmNewGame(QWidget *parent = nullptr);
+
+    void Form_Load();
+
+    QGroupBox *framBoard;
+    QLabel *lblBoardSize;
+    QLineEdit *txtBoardSize;
+    QLabel *lblWinCells;
+    QLineEdit *txtCellsWin;
+    QLabel *lblObstacles;
+    QLineEdit *txtObstacles;
+    QLabel *lblStyle;
+    QComboBox *cmbStyle;
+    QCheckBox *chkPlaySounds;
+    QTabBar *tabMode;
+    QFrame *framLocal;
+    QLabel *lblPlayer1;
+    QLineEdit *txtPlayer1Name;
+    QCheckBox *chkComputer1;
+    QLabel *lblPlayer2;
+    QLineEdit *txtPlayer2Name;
+    QCheckBox *chkComputer2;
+    QFrame *framRemote;
+    QLabel *lblYourName;
+    QLineEdit *txtYourName;
+    QRadioButton *optServer;
+    QLabel *lblServerPort;
+    QLineEdit *txtServerPort;
+    QRadioButton *optClient;
+    QLabel *lblIP;
+    QLineEdit *txtIP;
+    QLabel *lblClientPort;
+    QLineEdit *txtClientPort;
+    QPushButton *cmdCancel;
+    QPushButton *cmdAccept;
+
+public slots:
+    // Escape and the window manager's close both end up here; Accept is the one way out.
+    void reject() override;
+
+private:
+    void createBoardFrame();
+    void createLocalFrame();
+    void createRemoteFrame();
+    void createButtons();
+    void connectEvents();
+
+    void cmdAccept_Click();
+    void tabMode_Click();
+    void UpdateRemoteControls();
+    void txtBoardSize_Change();
+    void txtCellsWin_Change();
+    void txtObstacles_Change();
+
+    void writeBoardSettings();
+    void writePlayers();
+    void writeNetworkSettings();
+    uint8_t chosenGameMode() const;
+};
