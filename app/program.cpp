@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "boardSurface.h"
 #include "frmMain.h"
 #include "messageBoxes.h"
 #include "modLog.h"
@@ -25,6 +26,10 @@ void wireHooks()
 {
     hooks.LoadMainWindow = [] {
         main = new frmMain;
+        modNet::bindWindow({.Suspend = [] { main->Suspend(); },
+                            .Continue = [] { main->Continue(); },
+                            .txtCommand = main->txtCommand,
+                            .board = main->picBoard});
         main->Form_Load();
     };
     hooks.ShowMainWindow = [] { main->show(); };

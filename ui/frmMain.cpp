@@ -15,6 +15,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 
@@ -33,6 +34,14 @@ QLabel *borderedLabel(QLabel *label)
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+// A disabled menu title still lets its items' shortcuts fire, so the items go too.
+void setMenuEnabled(QMenu *menu, bool enabled)
+{
+    menu->setEnabled(enabled);
+    for (QAction *item : menu->actions())
+        item->setEnabled(enabled);
 }
 
 } // namespace
@@ -126,10 +135,10 @@ void frmMain::UpdateStatus()
 
 void frmMain::Suspend()
 {
-    mnuGame->setEnabled(false);
+    setMenuEnabled(mnuGame, false);
 }
 
 void frmMain::Continue()
 {
-    mnuGame->setEnabled(true);
+    setMenuEnabled(mnuGame, true);
 }
