@@ -65,7 +65,7 @@ private:
     QPointer<SocketControl> m_socket;
     Window m_window;
     QPointer<WaitCancelButton> m_cancelButton;
-    bool Accepted = false;
+    bool Accepted = false;   // a peer was accepted; a later network game starts over
     ChatLineFramer m_framer;
 
     QString m_waitFailure;   // the log line that tells why a wait ended without a connection
