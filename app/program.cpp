@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include "boardPainter.h"
+#include "boardSurface.h"
 #include "frmMain.h"
 #include "frmNewGame.h"
 #include "messageBoxes.h"
@@ -43,6 +44,10 @@ void wireHooks()
         // The main window owns the dialog from now on, which keeps the dialog above it
         // and out of the task bar.
         newGame->setParent(main, newGame->windowFlags());
+        modNet::bindWindow({.Suspend = [] { main->Suspend(); },
+                            .Continue = [] { main->Continue(); },
+                            .txtCommand = main->txtCommand,
+                            .board = main->picBoard});
         main->Form_Load();
     };
     hooks.ShowMainWindow = [] { main->show(); };

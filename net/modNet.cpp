@@ -1,24 +1,33 @@
 #include "modNet.h"
 
+#include "modDefs.h"
 #include "modLog.h"
-#include "socketControl.h"
-
-#include <QPointer>
 
 namespace modNet {
 
 namespace {
-QPointer<SocketControl> socket;
+
+NetConnection &module()
+{
+    static NetConnection connection(modLog::LogLine);
+    return connection;
 }
 
-void NetInit(SocketControl *control)
+} // namespace
+
+void NetInit(SocketControl *socket)
 {
-    socket = control;
-    modLog::LogLine(QStringLiteral("** Net module initialised."));
+    module().NetInit(socket);
+}
+
+void bindWindow(const NetConnection::Window &window)
+{
+    module().bindWindow(window);
 }
 
 void NetStart()
 {
+    module().NetStart(state.settings);
 }
 
 float NetSeed()

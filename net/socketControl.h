@@ -1,11 +1,68 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHostAddress>
 #include <QObject>
+#include <QString>
 
-// The main window's TCP socket, sckMain: one object that listens, accepts and carries
-// the one connection, with its events delivered on the user-interface thread.
+#include <cstdint>
+
+class QTcpServer;
+class QTcpSocket;
+
+// The main window's TCP socket, sckMain: one object that listens, accepts and carries the
+// one connection, with its events delivered on the user-interface thread. Its operations
+// are those the network module relies on; what they mean for a game is the module's business.
 class SocketControl : public QObject {
     Q_OBJECT
 public:
-    using QObject::QObject;
+    // A game is hosted for a peer on another machine, so listening covers every interface
+    // unless a narrower address is given (tests keep to the loopback).
+    explicit SocketControl(QObject *parent = nullptr, const QHostAddress &listenAddress = QHostAddress::Any);
+
+    void setLocalPort(int32_t port);
+    // Starts taking connection requests and returns at once; false when the port cannot be
+    // had, with the reason in errorText().
+    bool listen();
+    // The port being listened on: the system's choice when the local port was 0.
+    int32_t listeningPort() const;
+    QString errorText() const;
+
+    // Ends listening, any connection attempt and any connection; allowed in any state.
+    void close();
+    // Takes over the requested connection: connected, no longer listening.
+    void accept(int32_t requestId);
+
+    void setRemoteHost(const QString &host);
+    void setRemotePort(int32_t port);
+    // Starts the connection attempt and returns at once; connected() or connectFailed() follows.
+    void connectToRemote();
+
+    bool isConnected() const;
+    void send(const QByteArray &bytes);
+    // All data that has arrived and not yet been taken.
+    QByteArray getData();
+
+signals:
+    void connectionRequest(int32_t requestId);
+    void dataArrival();
+    void connected();
+    void connectFailed(const QString &why);
+    // The peer closed its end or the connection broke; its last data can still be taken.
+    void connectionEnded(const QString &why);
+
+private:
+    void onError();
+    void onDisconnected();
+
+    QHostAddress m_listenAddress;
+    QTcpServer *m_server;
+    QTcpSocket *m_socket;
+    int32_t m_localPort = 0;
+    QString m_remoteHost;
+    int32_t m_remotePort = 0;
+    QString m_errorText;
+    bool m_attempting = false;   // between connectToRemote() and its outcome
+    bool m_connected = false;    // a connection stands that was neither closed here nor reported ended
+    QString m_endReason;
 };

@@ -1,0 +1,82 @@
+#include "modDefs.h"
+#include "modLog.h"
+#include "netConnection.h"
+#include "socketControl.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QPlainTextEdit>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The chat lines a peer sends in one go, each as the program would send it.
+QByteArray chatLines(int count)
+{
+    QByteArray bytes;
+    for (int line = 0; line < count; ++line)
+        bytes += ChatLineFramer::encoded(QStringLiteral("Wuzzle:\tline %1 of the chat").arg(line));
+    return bytes;
+}
+
+// A peer sends the given number of chat lines to a server side that logs them into a
+// visible log box; each iteration lasts until the last line is in the log.
+void receiveChatLines(benchmark::State &run)
+{
+    const int lines = int(run.range(0));
+    const QByteArray bytes = chatLines(lines);
+    int received = 0;
+    QEventLoop *allReceived = nullptr;
+    SocketControl socket(nullptr, QHostAddress::LocalHost);
+    NetConnection net([&](const QString &line) {
+        modLog::LogLine(line);
+        if (++received == lines && allReceived)
+            allReceived->quit();
+    });
+    net.NetInit(&socket);
+    Settings server;
+    server.GameMode = ServerGame;
+    QTcpSocket peer;
+    QTimer::singleShot(0, [&] { peer.connectToHost(QHostAddress::LocalHost, quint16(socket.listeningPort())); });
+    net.NetStart(server);
+    if (!peer.waitForConnected(5000)) {
+        run.SkipWithError("the peer did not connect");
+        return;
+    }
+
+    for (auto _ : run) {
+        QPlainTextEdit box;
+        box.resize(600, 100);
+        box.show();
+        modLog::LogInit(&box);
+        received = 0;
+        QEventLoop loop;
+        allReceived = &loop;
+        QTimer::singleShot(30'000, &loop, &QEventLoop::quit);
+        peer.write(bytes);
+        loop.exec();
+        allReceived = nullptr;
+        if (received != lines || box.blockCount() != lines + 1) {
+            run.SkipWithError("chat lines were lost");
+            break;
+        }
+    }
+    run.counters["per_line"] = benchmark::Counter(double(lines), benchmark::Counter::kIsIterationInvariantRate |
+                                                                   benchmark::Counter::kInvert);
+}
+BENCHMARK(receiveChatLines)->Arg(10'000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

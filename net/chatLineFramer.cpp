@@ -1,0 +1,118 @@
+#include "chatLineFramer.h"
+
+namespace {
+
+constexpr char lineFeed = '\n';
+
+bool isContinuationByte(char byte)
+{
+    return (uchar(byte) & 0xC0) == 0x80;
+}
+
+// Where to cut a line whose byte after the bound is `next`, so that no character is
+// split in two and shown as a replacement character that the peer never sent.
+qsizetype characterBoundary(const QByteArray &line, char next)
+{
+    if (!isContinuationByte(next))
+        return line.size();
+    qsizetype cut = line.size();
+    while (cut > 0 && isContinuationByte(line[cut - 1]) && line.size() - cut < 3)
+        --cut;
+    return cut > 0 ? cut - 1 : 0;   // the lead byte of the split character goes too
+}
+
+bool isShown(QChar character)
+{
+    switch (character.category()) {
+    case QChar::Other_Control:
+        return character == u'\t';
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return false;
+    default:
+        return true;
+    }
+}
+
+QString decoded(const QByteArray &bytes)
+{
+    // Invalid UTF-8 becomes U+FFFD, one per bad sequence.
+    return ChatLineFramer::cleaned(QString::fromUtf8(bytes));
+}
+
+} // namespace
+
+QString ChatLineFramer::cutMark()
+{
+    return QStringLiteral("\u2026 [line too long, rest dropped]");
+}
+
+QByteArray ChatLineFramer::encoded(const QString &line)
+{
+    return cleaned(line).toUtf8() + lineFeed;
+}
+
+QString ChatLineFramer::cleaned(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (QChar character : text)
+        if (isShown(character))
+            shown += character;
+    return shown;
+}
+
+QStringList ChatLineFramer::feed(QByteArrayView bytes)
+{
+    QStringList lines;
+    while (!bytes.isEmpty()) {
+        const qsizetype end = bytes.indexOf(lineFeed);
+        if (end < 0) {
+            append(bytes, lines);
+            break;
+        }
+        append(bytes.first(end), lines);
+        endLine(lines);
+        bytes = bytes.sliced(end + 1);
+    }
+    return lines;
+}
+
+QStringList ChatLineFramer::finish()
+{
+    QStringList lines;
+    if (!m_pending.isEmpty())
+        endLine(lines);
+    m_droppingRest = false;
+    return lines;
+}
+
+void ChatLineFramer::append(QByteArrayView piece, QStringList &lines)
+{
+    if (m_droppingRest)
+        return;
+    const qsizetype room = MaxLineBytes - m_pending.size();
+    if (piece.size() <= room) {
+        m_pending += piece;
+        return;
+    }
+    m_pending += piece.first(room);
+    lines << cutLine(piece[room]);
+}
+
+void ChatLineFramer::endLine(QStringList &lines)
+{
+    if (!m_droppingRest)
+        lines << decoded(m_pending);
+    m_pending.clear();
+    m_droppingRest = false;
+}
+
+QString ChatLineFramer::cutLine(char firstDroppedByte)
+{
+    m_pending.truncate(characterBoundary(m_pending, firstDroppedByte));
+    const QString line = decoded(m_pending) + cutMark();
+    m_pending.clear();
+    m_droppingRest = true;
+    return line;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+// Chat lines on the wire: UTF-8 text, each line ended by a line feed. The receiving side
+// feeds whatever bytes arrive, in whatever pieces TCP delivers them, and gets back each
+// complete line once. A line is held to MaxLineBytes so a peer that never sends a line
+// feed cannot make this side's memory grow without limit.
+class ChatLineFramer {
+public:
+    static constexpr qsizetype MaxLineBytes = 8192;
+
+    // Added to a line that was cut at MaxLineBytes; the rest of it up to its line feed is dropped.
+    static QString cutMark();
+
+    // The bytes that carry one line, sanitised as the receiver would show it.
+    static QByteArray encoded(const QString &line);
+
+    // The text without control characters other than TAB, and without the line and
+    // paragraph separators that would break one log line into several.
+    static QString cleaned(const QString &text);
+
+    // The lines that the given bytes complete, in order.
+    QStringList feed(QByteArrayView bytes);
+
+    // The incomplete last line when the connection ends, so nothing that arrived is lost;
+    // afterwards the framer is ready for a new connection.
+    QStringList finish();
+
+private:
+    void append(QByteArrayView piece, QStringList &lines);
+    void endLine(QStringList &lines);
+    QString cutLine(char firstDroppedByte);
+
+    QByteArray m_pending;
+    bool m_droppingRest = false;   // the pending line was cut; skip up to its line feed
+};

@@ -1,0 +1,203 @@
+#include "netConnection.h"
+
+#include "modDefs.h"
+#include "socketControl.h"
+#include "waitCancelButton.h"
+
+#include <QEventLoop>
+#include <QLineEdit>
+
+NetConnection::NetConnection(std::function<void(const QString &)> logLine)
+    : m_logLine(std::move(logLine))
+{
+}
+
+void NetConnection::NetInit(SocketControl *socket)
+{
+    m_socket = socket;
+    connect(socket, &SocketControl::connectionRequest, this, &NetConnection::NetAccept);
+    connect(socket, &SocketControl::connected, this, &NetConnection::onConnected);
+    connect(socket, &SocketControl::connectFailed, this,
+            [this](const QString &why) { failWait(QStringLiteral("** Connecting failed: %1.").arg(why)); });
+    connect(socket, &SocketControl::dataArrival, this, &NetConnection::onDataArrival);
+    connect(socket, &SocketControl::connectionEnded, this, &NetConnection::onConnectionEnded);
+    m_logLine(QStringLiteral("** Net module initialised."));
+}
+
+void NetConnection::bindWindow(const Window &window)
+{
+    m_window = window;
+    connect(window.txtCommand, &QLineEdit::returnPressed, this, &NetConnection::onEnter);
+    m_cancelButton = new WaitCancelButton(window.board);
+    connect(m_cancelButton, &QPushButton::clicked, this, &NetConnection::cancelWait);
+}
+
+void NetConnection::NetStart(const Settings &settings)
+{
+    switch (settings.GameMode) {
+    case ServerGame:
+        startServer(settings.ServerPort);
+        break;
+    case ClientGame:
+        startClient(settings.RemoteAddress, settings.ClientPort);
+        break;
+    default:
+        break;   // a local game keeps the connection of an earlier game, and its chat
+    }
+}
+
+void NetConnection::NetAccept(int32_t requestId)
+{
+    m_socket->close();   // no longer listening: nobody else can connect
+    m_socket->accept(requestId);
+    m_framer = {};
+    Accepted = true;
+    m_logLine(QStringLiteral("** Accepted incoming connection."));
+    wakeWait();
+}
+
+void NetConnection::NetSend(const QString &text)
+{
+    m_socket->send(ChatLineFramer::encoded(text));
+}
+
+void NetConnection::NetReceive(const QString &text)
+{
+    m_logLine(text);
+}
+
+void NetConnection::cancelWait()
+{
+    if (m_waitLoop)
+        failWait(QStringLiteral("** Waiting cancelled: no connection was made."));
+}
+
+void NetConnection::startServer(int32_t port)
+{
+    closeEarlierConnection();
+    m_logLine(QStringLiteral("** Listening for incoming connection at port %1...").arg(port));
+    m_socket->setLocalPort(port);
+    m_waitFailure.clear();
+    if (!m_socket->listen())
+        m_waitFailure = QStringLiteral("** Listening failed: %1.").arg(m_socket->errorText());
+    awaitConnection([this] { return Accepted; });
+}
+
+void NetConnection::startClient(const QString &host, int32_t port)
+{
+    closeEarlierConnection();
+    // One multi-argument arg(), so a "%1" typed as the address is never substituted.
+    m_logLine(QStringLiteral("** Connecting to %1:%2...").arg(QString::number(port), host));
+    m_socket->setRemoteHost(host);
+    m_socket->setRemotePort(port);
+    m_waitFailure.clear();
+    m_socket->connectToRemote();
+    if (awaitConnection([this] { return m_socket->isConnected(); }))
+        m_logLine(QStringLiteral("** Connection established."));
+}
+
+// A new network game starts from a fresh connection, so the new peer is the one waited for.
+void NetConnection::closeEarlierConnection()
+{
+    const bool wasConnected = m_socket->isConnected();
+    if (wasConnected)
+        receiveRest();
+    m_socket->close();
+    Accepted = false;
+    if (wasConnected)
+        m_logLine(QStringLiteral("** Closed the connection of the earlier game."));
+}
+
+// True when the connection stands; otherwise the failure is logged and the socket closed.
+bool NetConnection::awaitConnection(const std::function<bool()> &isUp)
+{
+    m_window.Suspend();
+    runWait(isUp);
+    const bool up = m_waitFailure.isEmpty();
+    if (!up) {
+        m_logLine(m_waitFailure);
+        m_socket->close();
+    }
+    m_window.Continue();
+    return up;
+}
+
+// Window events go on being handled meanwhile. The loop wakes only for what can end the
+// wait (the socket's events, the cancel control, Escape), and tests again each time;
+// closing the window ends the program, and with it the wait.
+void NetConnection::runWait(const std::function<bool()> &isUp)
+{
+    auto ended = [&] { return isUp() || !m_waitFailure.isEmpty(); };
+    if (ended())
+        return;
+    if (m_cancelButton)
+        m_cancelButton->showOverBoard();
+    QEventLoop loop;
+    m_waitLoop = &loop;
+    while (!ended())
+        loop.exec();
+    m_waitLoop = nullptr;
+    if (m_cancelButton)
+        m_cancelButton->hide();
+}
+
+void NetConnection::wakeWait()
+{
+    if (m_waitLoop)
+        m_waitLoop->quit();
+}
+
+void NetConnection::failWait(const QString &failure)
+{
+    m_waitFailure = failure;
+    wakeWait();
+}
+
+void NetConnection::onConnected()
+{
+    m_framer = {};
+    wakeWait();
+}
+
+void NetConnection::onDataArrival()
+{
+    receiveAll(m_framer.feed(m_socket->getData()));
+}
+
+void NetConnection::onConnectionEnded(const QString &why)
+{
+    receiveRest();
+    const QString line = QStringLiteral("** Connection ended: %1.").arg(why);
+    // A connection that ends before its wait has noticed it was made ends the wait unmade.
+    if (m_waitLoop)
+        failWait(line);
+    else
+        m_logLine(line);
+}
+
+void NetConnection::onEnter()
+{
+    QLineEdit *box = m_window.txtCommand;
+    if (!m_socket->isConnected()) {
+        m_logLine(QStringLiteral("** Message not sent: no connection is open."));
+        return;
+    }
+    // Logged as the peer will show it.
+    const QString line = ChatLineFramer::cleaned(state.settings.LocalName + QStringLiteral(":\t") + box->text());
+    NetSend(line);
+    m_logLine(line);
+    box->clear();
+}
+
+// Whatever is still unread when the connection ends, the incomplete last line included.
+void NetConnection::receiveRest()
+{
+    receiveAll(m_framer.feed(m_socket->getData()));
+    receiveAll(m_framer.finish());
+}
+
+void NetConnection::receiveAll(const QStringList &lines)
+{
+    for (const QString &line : lines)
+        NetReceive(line);
+}

@@ -1,0 +1,24 @@
+#include "waitCancelButton.h"
+
+namespace {
+constexpr int boardMargin = 8;
+}
+
+WaitCancelButton::WaitCancelButton(QWidget *board)
+    : QPushButton(QStringLiteral("Cancel waiting (Esc)"), board)
+{
+    setObjectName(QStringLiteral("cmdCancelWait"));
+    // A button's shortcut works only while it is shown, which is exactly the wait.
+    setShortcut(QKeySequence(Qt::Key_Escape));
+    // Focus stays in the message line, where the user may be typing.
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+void WaitCancelButton::showOverBoard()
+{
+    adjustSize();
+    move(boardMargin, boardMargin);
+    raise();
+    show();
+}

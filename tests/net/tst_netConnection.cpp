@@ -1,0 +1,519 @@
+#include "modDefs.h"
+#include "modLog.h"
+#include "modNet.h"
+#include "netConnection.h"
+#include "socketControl.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+const QString initialised = QStringLiteral("** Net module initialised.");
+const QString suspended = QStringLiteral("[Suspend]");
+const QString continued = QStringLiteral("[Continue]");
+const QString accepted = QStringLiteral("** Accepted incoming connection.");
+const QString established = QStringLiteral("** Connection established.");
+const QString notSent = QStringLiteral("** Message not sent: no connection is open.");
+const QString cancelled = QStringLiteral("** Waiting cancelled: no connection was made.");
+const QString peerClosed = QStringLiteral("** Connection ended: The remote host closed the connection.");
+const QString closedEarlier = QStringLiteral("** Closed the connection of the earlier game.");
+
+// One copy of the network module with its own socket on the loopback, its own log, and
+// the window parts it uses; the window's Suspend and Continue are logged in brackets.
+struct Side {
+    QStringList log;
+    SocketControl socket{nullptr, QHostAddress::LocalHost};
+    NetConnection net{[this](const QString &line) { log << line; }};
+    QWidget window;
+    QLineEdit *txtCommand = new QLineEdit(&window);
+    QWidget *board = new QWidget(&window);
+
+    Side()
+    {
+        board->setGeometry(0, 40, 300, 300);
+        net.NetInit(&socket);
+        net.bindWindow({.Suspend = [this] { log << suspended; },
+                        .Continue = [this] { log << continued; },
+                        .txtCommand = txtCommand,
+                        .board = board});
+    }
+
+    QStringList logSince(qsizetype line) const { return log.sliced(line); }
+
+    QPushButton *cancelButton() const { return board->findChild<QPushButton *>(QStringLiteral("cmdCancelWait")); }
+
+    void enter(const QString &name, const QString &text)
+    {
+        state.settings.LocalName = name;
+        txtCommand->setText(text);
+        QTest::keyClick(txtCommand, Qt::Key_Return);
+    }
+};
+
+Settings localGame()
+{
+    return Settings{};
+}
+
+Settings serverAt(int32_t port)
+{
+    Settings settings;
+    settings.GameMode = ServerGame;
+    settings.ServerPort = port;
+    return settings;
+}
+
+Settings clientOf(const QString &host, int32_t port)
+{
+    Settings settings;
+    settings.GameMode = ClientGame;
+    settings.RemoteAddress = host;
+    settings.ClientPort = port;
+    return settings;
+}
+
+// Starts a game on the side; `duringWait` runs once the wait is under way. A wait that
+// should have ended but did not is cancelled after a while and fails the test, which
+// then has a log to show instead of running into its time limit.
+void start(Side &side, const Settings &settings, const std::function<void()> &duringWait = {})
+{
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&side] {
+        QTest::qFail("the wait did not end by itself", __FILE__, __LINE__);
+        side.net.cancelWait();
+    });
+    watchdog.start(10'000);
+    QTimer action;
+    action.setSingleShot(true);
+    if (duringWait) {
+        QObject::connect(&action, &QTimer::timeout, duringWait);
+        action.start(0);
+    }
+    side.net.NetStart(settings);
+}
+
+// A server side with a raw TCP peer connected to it.
+void acceptPeer(Side &server, QTcpSocket &peer)
+{
+    start(server, serverAt(0), [&] { peer.connectToHost(QHostAddress::LocalHost, quint16(server.socket.listeningPort())); });
+    QVERIFY(peer.waitForConnected(5000));
+}
+
+// A free port on the loopback that nobody listens on.
+quint16 unusedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+// The next line the raw peer received, line feed included.
+QByteArray nextLine(QTcpSocket &peer)
+{
+    while (!peer.canReadLine()) {
+        QSignalSpy readable(&peer, &QTcpSocket::readyRead);
+        if (!readable.wait(5000))
+            break;
+    }
+    return peer.readLine();
+}
+
+QAbstractSocket::SocketError connectionError(QTcpSocket &peer, quint16 port)
+{
+    QSignalSpy errors(&peer, &QTcpSocket::errorOccurred);
+    peer.connectToHost(QHostAddress::LocalHost, port);
+    if (!errors.wait(5000))
+        return QAbstractSocket::UnknownSocketError;
+    return peer.error();
+}
+
+} // namespace
+
+enum class Port { Given, Taken, Unused };
+Q_DECLARE_METATYPE(Port)
+
+class NetConnectionTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void localGameTouchesNothing();
+    void serverAcceptsAPeerThenListensNoMore();
+    void serverAcceptsOnlyOneOfTwoPeersAtOnce();
+    void clientConnects();
+    void twoCopiesChatBothWays();
+    void receivedBytesAreLoggedAsWholeLines_data();
+    void receivedBytesAreLoggedAsWholeLines();
+    void peerClosingMidChatIsLoggedWithItsLastPiece();
+    void enterWithoutConnectionKeepsTheText();
+    void enterDuringTheWaitSendsNothing();
+    void failuresEndTheWait_data();
+    void failuresEndTheWait();
+    void cancelEndsEachWait_data();
+    void cancelEndsEachWait();
+    void laterServerGameWaitsForANewPeer();
+    void laterClientGameConnectsAnew();
+    void laterLocalGameKeepsTheConnection();
+    void programModuleShowsReceivedMarkupAsText();
+};
+
+void NetConnectionTest::init()
+{
+    state = State{};
+}
+
+void NetConnectionTest::cleanup()
+{
+    state = State{};
+}
+
+void NetConnectionTest::localGameTouchesNothing()
+{
+    Side side;
+    start(side, localGame());
+    QCOMPARE(side.log, QStringList{initialised});
+}
+
+void NetConnectionTest::serverAcceptsAPeerThenListensNoMore()
+{
+    Side server;
+    QTcpSocket peer;
+    quint16 port = 0;
+    bool cancelShownDuringWait = false;
+    start(server, serverAt(0), [&] {
+        port = quint16(server.socket.listeningPort());
+        cancelShownDuringWait = server.cancelButton()->isVisibleTo(&server.window);
+        peer.connectToHost(QHostAddress::LocalHost, port);
+    });
+
+    QCOMPARE(server.log, (QStringList{initialised, "** Listening for incoming connection at port 0...", suspended,
+                                      accepted, continued}));
+    QVERIFY(cancelShownDuringWait);
+    QVERIFY(!server.cancelButton()->isVisibleTo(&server.window));
+    QVERIFY(peer.waitForConnected(5000));
+    QTcpSocket second;
+    QCOMPARE(connectionError(second, port), QAbstractSocket::ConnectionRefusedError);
+}
+
+void NetConnectionTest::serverAcceptsOnlyOneOfTwoPeersAtOnce()
+{
+    Side server;
+    QTcpSocket first;
+    QTcpSocket second;
+    QSignalSpy firstErrors(&first, &QTcpSocket::errorOccurred);
+    QSignalSpy secondErrors(&second, &QTcpSocket::errorOccurred);
+    start(server, serverAt(0), [&] {
+        const auto port = quint16(server.socket.listeningPort());
+        first.connectToHost(QHostAddress::LocalHost, port);
+        second.connectToHost(QHostAddress::LocalHost, port);
+    });
+
+    QTRY_COMPARE(firstErrors.count() + secondErrors.count(), 1);
+    QTcpSocket &kept = firstErrors.isEmpty() ? first : second;
+    QTRY_COMPARE(kept.state(), QAbstractSocket::ConnectedState);
+    QCOMPARE(server.log.count(accepted), 1);
+    server.enter(QStringLiteral("Tobrunk"), QStringLiteral("to the one peer"));
+    QCOMPARE(nextLine(kept), QByteArray("Tobrunk:\tto the one peer\n"));
+}
+
+void NetConnectionTest::clientConnects()
+{
+    QTcpServer listener;
+    QVERIFY(listener.listen(QHostAddress::LocalHost, 0));
+    Side client;
+
+    start(client, clientOf(QStringLiteral("127.0.0.1"), listener.serverPort()));
+
+    QCOMPARE(client.log, (QStringList{initialised, QStringLiteral("** Connecting to %1:127.0.0.1...").arg(listener.serverPort()),
+                                      suspended, continued, established}));
+    QTRY_VERIFY(listener.hasPendingConnections());
+}
+
+void NetConnectionTest::twoCopiesChatBothWays()
+{
+    Side server;
+    Side client;
+    start(server, serverAt(0), [&] { start(client, clientOf(QStringLiteral("127.0.0.1"), server.socket.listeningPort())); });
+    const qsizetype serverChat = server.log.size();
+    const qsizetype clientChat = client.log.size();
+
+    server.enter(QStringLiteral("Tobrunk"), QStringLiteral("hello there"));
+    QCOMPARE(server.txtCommand->text(), QString());
+    QTRY_COMPARE(client.logSince(clientChat), QStringList{"Tobrunk:\thello there"});
+    client.enter(QStringLiteral("Wuzzle"), QString());
+    QCOMPARE(client.txtCommand->text(), QString());
+    QTRY_COMPARE(server.logSince(serverChat), (QStringList{"Tobrunk:\thello there", "Wuzzle:\t"}));
+
+    QCOMPARE(client.logSince(clientChat), (QStringList{"Tobrunk:\thello there", "Wuzzle:\t"}));
+    QCOMPARE(server.log.sliced(0, serverChat),
+             (QStringList{initialised, "** Listening for incoming connection at port 0...", suspended, accepted, continued}));
+    QCOMPARE(client.log.sliced(2, clientChat - 2), (QStringList{suspended, continued, established}));
+}
+
+void NetConnectionTest::receivedBytesAreLoggedAsWholeLines_data()
+{
+    QTest::addColumn<QByteArrayList>("pieces");   // each sent once the one before has arrived
+    QTest::addColumn<QStringList>("lines");
+
+    const QByteArray bound(ChatLineFramer::MaxLineBytes, 'x');
+    QTest::newRow("two lines back to back") << QByteArrayList{"A:\tone\nA:\ttwo\n"} << QStringList{"A:\tone", "A:\ttwo"};
+    QTest::newRow("one line in three pieces") << QByteArrayList{"Tob", "runk:\th", "i\n"} << QStringList{"Tobrunk:\thi"};
+    QTest::newRow("a line and the start of the next") << QByteArrayList{"A:\tone\nA:", "\ttwo\n"}
+                                                     << QStringList{"A:\tone", "A:\ttwo"};
+    QTest::newRow("character split between pieces") << QByteArrayList{"J\xc3", "\xb6rg:\t\xe2\x82", "\xac\n"}
+                                                    << QStringList{QStringLiteral("Jörg:\t€")};
+    QTest::newRow("invalid UTF-8") << QByteArrayList{"A:\t\xff\xc0\xafok\n"}
+                                   << QStringList{QString::fromUtf16(u"A:\t\uFFFD\uFFFD\uFFFDok")};
+    QTest::newRow("control characters") << QByteArrayList{"A:\t\x1b[2Jclear\x07\x08\r\n"} << QStringList{"A:\t[2Jclear"};
+    QTest::newRow("over-long line") << QByteArrayList{bound, "yz\nnext\n"}
+                                    << QStringList{QString::fromLatin1(bound) + ChatLineFramer::cutMark(), "next"};
+    QTest::newRow("a line typed in a terminal") << QByteArrayList{"hello from nc\n"} << QStringList{"hello from nc"};
+}
+
+void NetConnectionTest::receivedBytesAreLoggedAsWholeLines()
+{
+    QFETCH(QByteArrayList, pieces);
+    QFETCH(QStringList, lines);
+    Side server;
+    QTcpSocket peer;
+    acceptPeer(server, peer);
+    const qsizetype chat = server.log.size();
+
+    for (const QByteArray &piece : pieces) {
+        QSignalSpy arrived(&server.socket, &SocketControl::dataArrival);
+        peer.write(piece);
+        QVERIFY(arrived.wait(5000));
+    }
+
+    QTRY_COMPARE(server.logSince(chat), lines);
+}
+
+void NetConnectionTest::peerClosingMidChatIsLoggedWithItsLastPiece()
+{
+    Side server;
+    QTcpSocket peer;
+    acceptPeer(server, peer);
+    const qsizetype chat = server.log.size();
+
+    peer.write("A:\tbye\nA:\tand an unfinished");
+    peer.disconnectFromHost();
+
+    QTRY_COMPARE(server.logSince(chat), (QStringList{"A:\tbye", "A:\tand an unfinished", peerClosed}));
+}
+
+void NetConnectionTest::enterWithoutConnectionKeepsTheText()
+{
+    Side side;
+    side.enter(QStringLiteral("Tobrunk"), QStringLiteral("anyone there?"));
+    QCOMPARE(side.log, (QStringList{initialised, notSent}));
+    QCOMPARE(side.txtCommand->text(), QStringLiteral("anyone there?"));
+
+    QTcpSocket peer;
+    acceptPeer(side, peer);
+    peer.disconnectFromHost();
+    QTRY_COMPARE(side.log.last(), peerClosed);
+    side.enter(QStringLiteral("Tobrunk"), QStringLiteral("gone?"));
+    QCOMPARE(side.log.last(), notSent);
+    QCOMPARE(side.txtCommand->text(), QStringLiteral("gone?"));
+}
+
+void NetConnectionTest::enterDuringTheWaitSendsNothing()
+{
+    Side server;
+    QTcpSocket peer;
+    start(server, serverAt(0), [&] {
+        server.enter(QStringLiteral("Tobrunk"), QStringLiteral("early"));
+        peer.connectToHost(QHostAddress::LocalHost, quint16(server.socket.listeningPort()));
+    });
+    QCOMPARE(server.log.sliced(2), (QStringList{suspended, notSent, accepted, continued}));
+
+    QTest::keyClick(server.txtCommand, Qt::Key_Return);   // the kept text, now with a peer
+    QCOMPARE(nextLine(peer), QByteArray("Tobrunk:\tearly\n"));
+}
+
+void NetConnectionTest::failuresEndTheWait_data()
+{
+    QTest::addColumn<uint8_t>("mode");
+    QTest::addColumn<Port>("port");
+    QTest::addColumn<int32_t>("number");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("failure");
+
+    const QString range = QStringLiteral("The port is outside 0 to 65535");
+    const QString local = QStringLiteral("127.0.0.1");
+    QTest::newRow("port taken") << uint8_t(ServerGame) << Port::Taken << 0 << QString()
+                                << "** Listening failed: The bound address is already in use.";
+    QTest::newRow("server port 70000") << uint8_t(ServerGame) << Port::Given << 70000 << QString()
+                                       << "** Listening failed: " + range + ".";
+    QTest::newRow("server port -1") << uint8_t(ServerGame) << Port::Given << -1 << QString()
+                                    << "** Listening failed: " + range + ".";
+    QTest::newRow("client port 70000") << uint8_t(ClientGame) << Port::Given << 70000 << local
+                                       << "** Connecting failed: " + range + ".";
+    QTest::newRow("connection refused") << uint8_t(ClientGame) << Port::Unused << 0 << local
+                                        << "** Connecting failed: Connection refused.";
+    QTest::newRow("host name that cannot be resolved") << uint8_t(ClientGame) << Port::Given << 5011
+                                                       << QStringLiteral("no such host!")
+                                                       << "** Connecting failed: Host not found.";
+    QTest::newRow("no host") << uint8_t(ClientGame) << Port::Given << 5011 << QString()
+                             << "** Connecting failed: Host not found.";
+}
+
+void NetConnectionTest::failuresEndTheWait()
+{
+    QFETCH(uint8_t, mode);
+    QFETCH(Port, port);
+    QFETCH(int32_t, number);
+    QFETCH(QString, host);
+    QFETCH(QString, failure);
+    QTcpServer holder;
+    if (port == Port::Taken) {
+        QVERIFY(holder.listen(QHostAddress::LocalHost, 0));
+        number = holder.serverPort();
+    } else if (port == Port::Unused) {
+        number = unusedPort();
+    }
+    Side side;
+
+    start(side, mode == ServerGame ? serverAt(number) : clientOf(host, number));
+
+    QCOMPARE(side.log.sliced(2), (QStringList{suspended, failure, continued}));
+    QVERIFY(!side.socket.isConnected());
+}
+
+void NetConnectionTest::cancelEndsEachWait_data()
+{
+    QTest::addColumn<uint8_t>("mode");
+    QTest::addColumn<bool>("byEscape");
+
+    QTest::newRow("server, cancel button") << uint8_t(ServerGame) << false;
+    QTest::newRow("server, Escape in the message line") << uint8_t(ServerGame) << true;
+    QTest::newRow("client, cancel button") << uint8_t(ClientGame) << false;
+    QTest::newRow("client, Escape in the message line") << uint8_t(ClientGame) << true;
+}
+
+void NetConnectionTest::cancelEndsEachWait()
+{
+    QFETCH(uint8_t, mode);
+    QFETCH(bool, byEscape);
+    // A listener whose queue holds one connection and takes no more: a client's attempt
+    // to reach it hangs, as one to an unanswering host does.
+    QTcpServer full;
+    full.setListenBacklogSize(0);
+    QVERIFY(full.listen(QHostAddress::LocalHost, 0));
+    full.pauseAccepting();
+    QTcpSocket filler;
+    filler.connectToHost(QHostAddress::LocalHost, full.serverPort());
+    QVERIFY(filler.waitForConnected(5000));
+    Side side;
+    side.window.show();
+    side.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&side.window));
+    side.txtCommand->setFocus();
+    quint16 listenedOn = 0;
+
+    start(side, mode == ServerGame ? serverAt(0) : clientOf(QStringLiteral("127.0.0.1"), full.serverPort()), [&] {
+        listenedOn = quint16(side.socket.listeningPort());
+        if (byEscape)
+            QTest::keyClick(side.txtCommand, Qt::Key_Escape);
+        else
+            QTest::mouseClick(side.cancelButton(), Qt::LeftButton);
+    });
+
+    QCOMPARE(side.log.sliced(2), (QStringList{suspended, cancelled, continued}));
+    QVERIFY(!side.cancelButton()->isVisible());
+    if (mode == ServerGame) {
+        QTcpSocket late;
+        QCOMPARE(connectionError(late, listenedOn), QAbstractSocket::ConnectionRefusedError);
+    }
+}
+
+void NetConnectionTest::laterServerGameWaitsForANewPeer()
+{
+    Side server;
+    QTcpSocket earlier;
+    acceptPeer(server, earlier);
+    QSignalSpy arrived(&server.socket, &SocketControl::dataArrival);
+    earlier.write("A:\tunfinished");
+    QVERIFY(arrived.wait(5000));
+    const qsizetype later = server.log.size();
+
+    QTcpSocket next;
+    acceptPeer(server, next);
+
+    QCOMPARE(server.logSince(later), (QStringList{"A:\tunfinished", closedEarlier,
+                                                  "** Listening for incoming connection at port 0...", suspended,
+                                                  accepted, continued}));
+    QTRY_COMPARE(earlier.state(), QAbstractSocket::UnconnectedState);
+    server.enter(QStringLiteral("Tobrunk"), QStringLiteral("new game"));
+    QCOMPARE(nextLine(next), QByteArray("Tobrunk:\tnew game\n"));
+}
+
+void NetConnectionTest::laterClientGameConnectsAnew()
+{
+    QTcpServer first;
+    QTcpServer second;
+    QVERIFY(first.listen(QHostAddress::LocalHost, 0));
+    QVERIFY(second.listen(QHostAddress::LocalHost, 0));
+    Side client;
+    start(client, clientOf(QStringLiteral("127.0.0.1"), first.serverPort()));
+    QTRY_VERIFY(first.hasPendingConnections());
+    QTcpSocket *earlier = first.nextPendingConnection();
+    const qsizetype later = client.log.size();
+
+    start(client, clientOf(QStringLiteral("127.0.0.1"), second.serverPort()));
+
+    QCOMPARE(client.logSince(later), (QStringList{closedEarlier,
+                                                  QStringLiteral("** Connecting to %1:127.0.0.1...").arg(second.serverPort()),
+                                                  suspended, continued, established}));
+    QTRY_COMPARE(earlier->state(), QAbstractSocket::UnconnectedState);
+    QTRY_VERIFY(second.hasPendingConnections());
+}
+
+void NetConnectionTest::laterLocalGameKeepsTheConnection()
+{
+    Side server;
+    QTcpSocket peer;
+    acceptPeer(server, peer);
+    const QStringList before = server.log;
+
+    start(server, localGame());
+
+    QCOMPARE(server.log, before);
+    server.enter(QStringLiteral("Tobrunk"), QStringLiteral("still here"));
+    QCOMPARE(nextLine(peer), QByteArray("Tobrunk:\tstill here\n"));
+}
+
+void NetConnectionTest::programModuleShowsReceivedMarkupAsText()
+{
+    QPlainTextEdit rtfLog;
+    modLog::LogInit(&rtfLog);
+    SocketControl sckMain(nullptr, QHostAddress::LocalHost);
+    QWidget window;
+    modNet::NetInit(&sckMain);
+    modNet::bindWindow({.txtCommand = new QLineEdit(&window), .board = new QWidget(&window)});
+    state.settings = serverAt(0);
+    QTcpSocket peer;
+    QTimer::singleShot(0, [&] { peer.connectToHost(QHostAddress::LocalHost, quint16(sckMain.listeningPort())); });
+
+    modNet::NetStart();
+    peer.write("<b>bold</b> &amp; <a href=\"x\">link</a>\n");
+
+    QTRY_COMPARE(rtfLog.toPlainText().split(QLatin1Char('\n')),
+                 (QStringList{"** Log module initialised.", initialised, "** Listening for incoming connection at port 0...",
+                              accepted, "<b>bold</b> &amp; <a href=\"x\">link</a>"}));
+    QCOMPARE(modNet::NetSeed(), 0.0f);
+}
+
+QTEST_MAIN(NetConnectionTest)
+#include "tst_netConnection.moc"
