@@ -53,6 +53,7 @@ frmMain::frmMain(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Krellum"));
+    setFont(designedFont());
     createControls();
     createMenu();
     openCentred();
@@ -87,7 +88,7 @@ void frmMain::createControls()
     createStatusFrame(client);
     picBoard = placed(new BoardSurface(client), "picBoard", twipsRect(4260, 0, 5160, 5100));
     picBoard->setAccessibleName(QStringLiteral("Board"));
-    lblChat = placed(new QLabel(QStringLiteral("Message\\command"), client), "lblChat", twipsRect(120, 6780, 1455, 195));
+    lblChat = captioned(placed(new QLabel(QStringLiteral("Message\\command"), client), "lblChat", twipsRect(120, 6780, 1455, 195)));
     lblChat->setBuddy(txtCommand);   // names the message line for a screen reader
 }
 
@@ -96,14 +97,14 @@ void frmMain::createStatusFrame(QWidget *client)
     framStatus = placed(new QFrame(client), "framStatus", twipsRect(60, -60, 4095, 5175));
     framStatus->setFrameStyle(QFrame::Box | QFrame::Sunken);
     framStatus->setAccessibleName(QStringLiteral("Status"));
-    chkDebugRow = placed(new QCheckBox(QStringLiteral("Debug row checking"), framStatus), "chkDebugRow",
-                         twipsRect(240, 4740, 1815, 195));
-    lblCurrentPlayerStat = placed(new QLabel(QStringLiteral("Current player"), framStatus), "lblCurrentPlayerStat",
-                                  twipsRect(180, 360, 1155, 195));
+    chkDebugRow = captioned(placed(new QCheckBox(QStringLiteral("Debug row checking"), framStatus), "chkDebugRow",
+                         twipsRect(240, 4740, 1815, 195)));
+    lblCurrentPlayerStat = captioned(placed(new QLabel(QStringLiteral("Current player"), framStatus), "lblCurrentPlayerStat",
+                                  twipsRect(180, 360, 1155, 195)));
     lblCurrentPlayer = placed(borderedLabel(new QLabel(QStringLiteral("Player 1"), framStatus), QStringLiteral("Current player")), "lblCurrentPlayer",
                               twipsRect(1380, 300, 2475, 255));
-    lblCurrentTurnStat = placed(new QLabel(QStringLiteral("Current turn"), framStatus), "lblCurrentTurnStat",
-                                twipsRect(180, 660, 1155, 195));
+    lblCurrentTurnStat = captioned(placed(new QLabel(QStringLiteral("Current turn"), framStatus), "lblCurrentTurnStat",
+                                twipsRect(180, 660, 1155, 195)));
     lblCurrentTurn = placed(borderedLabel(new QLabel(QStringLiteral("1"), framStatus), QStringLiteral("Current turn")), "lblCurrentTurn",
                             twipsRect(1380, 600, 615, 255));
 }

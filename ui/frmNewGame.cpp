@@ -79,7 +79,7 @@ void boundToTheAcceptedSize(Settings &settings)
 
 QLabel *label(const char *name, const QString &caption, const QRect &geometry, QWidget *frame)
 {
-    return placed(new QLabel(caption, frame), name, geometry);
+    return captioned(placed(new QLabel(caption, frame), name, geometry));
 }
 
 QLineEdit *textBox(const char *name, const QString &text, const QRect &geometry, QLabel *caption)
@@ -113,6 +113,7 @@ frmNewGame::frmNewGame(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmNewGame"));
     setWindowTitle(QStringLiteral("Krellum - New game"));
+    setFont(designedFont());
     setFixedSize(twipsRect(0, 0, 9975, 5175).size());
     createBoardFrame();
     tabMode = placed(new QTabBar(this), "tabMode", twipsRect(60, 1680, 4995, 2895));
@@ -138,8 +139,8 @@ void frmNewGame::createBoardFrame()
     cmbStyle = placed(new QComboBox(framBoard), "cmbStyle", twipsRect(2700, 540, 1995, 315));
     cmbStyle->addItem(QStringLiteral("Default"));
     lblStyle->setBuddy(cmbStyle);
-    chkPlaySounds = placed(new QCheckBox(QStringLiteral("Play sounds"), framBoard), "chkPlaySounds",
-                           twipsRect(2760, 960, 1395, 255));
+    chkPlaySounds = captioned(placed(new QCheckBox(QStringLiteral("Play sounds"), framBoard), "chkPlaySounds",
+                           twipsRect(2760, 960, 1395, 255)));
     chkPlaySounds->setChecked(true);
 }
 
@@ -149,13 +150,13 @@ void frmNewGame::createLocalFrame()
     lblPlayer1 = label("lblPlayer1", QStringLiteral("Player 1"), twipsRect(240, 960, 975, 195), framLocal);
     txtPlayer1Name = textBox("txtPlayer1Name", QStringLiteral("Tobrunk"), twipsRect(1260, 840, 2115, 315), lblPlayer1);
     txtPlayer1Name->setMaxLength(MaxNameLength);
-    chkComputer1 = placed(new QCheckBox(QStringLiteral("Computer"), framLocal), "chkComputer1",
-                          twipsRect(3540, 840, 975, 315));
+    chkComputer1 = captioned(placed(new QCheckBox(QStringLiteral("Computer"), framLocal), "chkComputer1",
+                          twipsRect(3540, 840, 975, 315)));
     lblPlayer2 = label("lblPlayer2", QStringLiteral("Player 2"), twipsRect(240, 1320, 975, 195), framLocal);
     txtPlayer2Name = textBox("txtPlayer2Name", QStringLiteral("Qel"), twipsRect(1260, 1200, 2115, 315), lblPlayer2);
     txtPlayer2Name->setMaxLength(MaxNameLength);
-    chkComputer2 = placed(new QCheckBox(QStringLiteral("Computer"), framLocal), "chkComputer2",
-                          twipsRect(3540, 1200, 975, 315));
+    chkComputer2 = captioned(placed(new QCheckBox(QStringLiteral("Computer"), framLocal), "chkComputer2",
+                          twipsRect(3540, 1200, 975, 315)));
 }
 
 void frmNewGame::createRemoteFrame()
@@ -164,12 +165,12 @@ void frmNewGame::createRemoteFrame()
     framRemote = page("framRemote", QStringLiteral("Remote"), twipsRect(5160, 2040, 4755, 2415), this);
     lblYourName = label("lblYourName", QStringLiteral("Your name"), twipsRect(240, 420, 915, 195), framRemote);
     txtYourName = textBox("txtYourName", QStringLiteral("Druvo"), twipsRect(1260, 300, 2115, 315), lblYourName);
-    optServer = placed(new QRadioButton(QStringLiteral("Server"), framRemote), "optServer",
-                       twipsRect(300, 840, 1695, 195));
+    optServer = captioned(placed(new QRadioButton(QStringLiteral("Server"), framRemote), "optServer",
+                       twipsRect(300, 840, 1695, 195)));
     lblServerPort = label("lblServerPort", QStringLiteral("Port"), twipsRect(720, 1140, 435, 195), framRemote);
     txtServerPort = textBox("txtServerPort", QStringLiteral("5011"), twipsRect(1680, 1080, 675, 255), lblServerPort);
-    optClient = placed(new QRadioButton(QStringLiteral("Client"), framRemote), "optClient",
-                       twipsRect(300, 1560, 1215, 195));
+    optClient = captioned(placed(new QRadioButton(QStringLiteral("Client"), framRemote), "optClient",
+                       twipsRect(300, 1560, 1215, 195)));
     lblIP = label("lblIP", QStringLiteral("IP adress"), twipsRect(720, 1860, 675, 195), framRemote);
     txtIP = textBox("txtIP", QStringLiteral("127.0.0.1"), twipsRect(1680, 1800, 1035, 255), lblIP);
     lblClientPort = label("lblClientPort", QStringLiteral("Port"), twipsRect(3180, 1860, 375, 195), framRemote);

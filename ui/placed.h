@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QApplication>
+#include <QFont>
 #include <QRect>
 #include <QString>
 #include <QWidget>
+
+#include <algorithm>
 
 // Names a control as the design names it and puts it at its designed place.
 template<typename Widget>
@@ -10,5 +14,23 @@ Widget *placed(Widget *widget, const char *name, const QRect &geometry)
 {
     widget->setObjectName(QString::fromLatin1(name));
     widget->setGeometry(geometry);
+    return widget;
+}
+
+// The windows are designed in twips for a small dialog font of 8 points; set on a window
+// before its controls are made, they all inherit it.
+inline QFont designedFont()
+{
+    QFont font = QApplication::font();
+    font.setPointSizeF(8);
+    return font;
+}
+
+// Fonts differ from one desktop to the next: a caption whose text needs more room than
+// designed grows to the right, into the gap the design leaves before the next control.
+template<typename Widget>
+Widget *captioned(Widget *widget)
+{
+    widget->resize(std::max(widget->width(), widget->sizeHint().width()), widget->height());
     return widget;
 }

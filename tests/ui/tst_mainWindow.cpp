@@ -97,22 +97,22 @@ void MainWindowTest::settlesTheLayout_data()
     QTest::addColumn<int>("playerWidth");
     QTest::addColumn<int>("debugTop");
     QTest::addColumn<QRect>("log");
-    QTest::addColumn<QRect>("message");
-    QTest::addColumn<QRect>("messageCaption");
+    QTest::addColumn<QRect>("message");   // before the caption's width is taken off
+    QTest::addColumn<QPoint>("messageCaption");
 
     QTest::newRow("as designed") << QSize(632, 473) << 8 << 8 << 43 << 2 << QRect(284, 0, 344, 341)
                                  << QRect(4, -4, 270, 345) << 166 << 317 << QRect(4, 349, 625, 97)
-                                 << QRect(116, 448, 513, 21) << QRect(8, 452, 97, 13);
+                                 << QRect(116, 448, 610, 21) << QPoint(8, 452);
     QTest::newRow("half a pixel per cell rounds to even")
         << QSize(632, 472) << 8 << 8 << 42 << 2 << QRect(292, 0, 336, 340) << QRect(4, -4, 278, 344) << 174
-        << 316 << QRect(4, 348, 625, 97) << QRect(116, 447, 513, 21) << QRect(8, 451, 97, 13);
+        << 316 << QRect(4, 348, 625, 97) << QRect(116, 447, 610, 21) << QPoint(8, 451);
     QTest::newRow("enlarged") << QSize(900, 700) << 8 << 8 << 71 << 3 << QRect(328, 0, 568, 568)
                               << QRect(4, -4, 314, 572) << 210 << 544 << QRect(4, 576, 893, 97)
-                              << QRect(116, 675, 781, 21) << QRect(8, 679, 97, 13);
+                              << QRect(116, 675, 878, 21) << QPoint(8, 679);
     // 48 x 47 x 15 twips is past 16 bits, and so is 8 x 284 x 15 of the game before.
     QTest::newRow("large board in a large window after a small one")
         << QSize(2600, 2400) << 8 << 48 << 47 << 2 << QRect(340, 0, 2256, 2268) << QRect(4, -4, 326, 2272) << 222
-        << 2244 << QRect(4, 2276, 2593, 97) << QRect(116, 2375, 2481, 21) << QRect(8, 2379, 97, 13);
+        << 2244 << QRect(4, 2276, 2593, 97) << QRect(116, 2375, 2578, 21) << QPoint(8, 2379);
 }
 
 void MainWindowTest::settlesTheLayout()
@@ -136,8 +136,12 @@ void MainWindowTest::settlesTheLayout()
     QTEST(window->lblCurrentPlayer->width(), "playerWidth");
     QTEST(window->chkDebugRow->y(), "debugTop");
     QTEST(window->rtfLog->geometry(), "log");
-    QTEST(window->txtCommand->geometry(), "message");
-    QTEST(window->lblChat->geometry(), "messageCaption");
+    // The caption keeps at least its designed width and grows where the font needs more.
+    QFETCH(QRect, message);
+    QFETCH(QPoint, messageCaption);
+    QCOMPARE(window->txtCommand->geometry(), message.adjusted(0, 0, -window->lblChat->width(), 0));
+    QCOMPARE(window->lblChat->pos(), messageCaption);
+    QVERIFY(window->lblChat->width() >= 97);
 }
 
 void MainWindowTest::holdsTheSmallestSize()
