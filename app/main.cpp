@@ -1,3 +1,4 @@
+#include "boardAccessible.h"
 #include "modMain.h"
 #include "program.h"
 
@@ -8,6 +9,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/org.krellum.Krellum.svg")));
+    boardAccessible::install();
     program::wireHooks();
     modMain::Main();
     return application.exec();

@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "boardAccessible.h"
 #include "boardPainter.h"
 #include "boardSurface.h"
 #include "frmMain.h"
@@ -52,7 +53,12 @@ void wireHooks()
     };
     hooks.ShowMainWindow = [] { main->show(); };
     hooks.SetMainCaption = [](const QString &caption) { main->setWindowTitle(caption); };
-    hooks.UpdateStatus = [] { main->UpdateStatus(); };
+    // The core asks for the status through its hook only at the end of a new game, once
+    // the new board is set up: the moment a screen reader has to read the board anew.
+    hooks.UpdateStatus = [] {
+        main->UpdateStatus();
+        boardAccessible::announceBoard(main->picBoard);
+    };
     hooks.ConfirmEndGame = [] { return messageBoxes::confirmEndGame(main); };
     hooks.ShowResult = [](const QString &text) { messageBoxes::showResult(main, text); };
     // Nothing else may run once shutting down has begun, and the first game's set-up
@@ -60,7 +66,10 @@ void wireHooks()
     hooks.EndProcess = [] { _exit(0); };
     hooks.AttachBoard = [] { modBoard::AttachBoard(main ? main->picBoard : nullptr); };
     hooks.RedrawBoard = modBoard::RedrawBoard;
-    hooks.DrawCell = modBoard::DrawCell;
+    hooks.DrawCell = [](int16_t x, int16_t y) {
+        modBoard::DrawCell(x, y);
+        boardAccessible::announceCell(main->picBoard, x, y);   // a mark was placed
+    };
     hooks.HighlightCell = modBoard::HighlightCell;
     hooks.HighlightLine = modBoard::HighlightLine;
     hooks.RefreshBoard = modBoard::refreshBoard;

@@ -58,6 +58,7 @@ frmMain::frmMain(QWidget *parent)
     createMenu();
     openCentred();
     connect(picBoard, &BoardSurface::mouseReleased, this, &frmMain::picBoard_MouseUp);
+    connect(picBoard, &BoardSurface::squareChosen, this, &frmMain::placeMarkOn);
     connect(chkDebugRow, &QCheckBox::clicked, this, &frmMain::chkDebugRow_Click);
 }
 
@@ -80,6 +81,7 @@ void frmMain::createControls()
     txtCommand = placed(new QLineEdit(client), "txtCommand", twipsRect(1740, 6720, 7695, 315));
     rtfLog = placed(new QPlainTextEdit(client), "rtfLog", twipsRect(60, 5220, 9375, 1455));
     rtfLog->setReadOnly(true);
+    rtfLog->setTabChangesFocus(true);   // Tab leaves the log for the next control
     QFont logFont(QStringLiteral("Courier New"));
     logFont.setPointSizeF(8.25);
     logFont.setStyleHint(QFont::Monospace);
@@ -90,6 +92,16 @@ void frmMain::createControls()
     picBoard->setAccessibleName(QStringLiteral("Board"));
     lblChat = captioned(placed(new QLabel(QStringLiteral("Message\\command"), client), "lblChat", twipsRect(120, 6780, 1455, 195)));
     lblChat->setBuddy(txtCommand);   // names the message line for a screen reader
+    setTabOrder();
+}
+
+// Tab goes round the window as the eye reads it: the board, the status panel's switch,
+// then the log and the message line below them.
+void frmMain::setTabOrder()
+{
+    QWidget::setTabOrder(picBoard, chkDebugRow);
+    QWidget::setTabOrder(chkDebugRow, rtfLog);
+    QWidget::setTabOrder(rtfLog, txtCommand);
 }
 
 void frmMain::createStatusFrame(QWidget *client)
@@ -180,12 +192,19 @@ void frmMain::setGameMenuEnabled(bool enabled)
 
 void frmMain::picBoard_MouseUp(QPointF position)
 {
+    placeMarkOn(cellAt(position.x()), cellAt(position.y()));
+}
+
+// The board click once the pointer has become a square; Space and Enter on the board's
+// keyboard cursor come here too, so both are refused and logged alike.
+void frmMain::placeMarkOn(int16_t column, int16_t row)
+{
     const QString refused = QStringLiteral("no.wav");
     if (!state.game.GameActive) {
         hooks.PlayStyleSound(refused);
         return;
     }
-    if (modGame::PlaceMark(cellAt(position.x()), cellAt(position.y())) == modGame::MarkRefused) {
+    if (modGame::PlaceMark(column, row) == modGame::MarkRefused) {
         hooks.PlayStyleSound(refused);
         return;
     }

@@ -34,6 +34,18 @@ QString content(const BoardCell &cell)
     }
 }
 
+// The cell under the keyboard cursor while the board has focus.
+bool hasFocusAt(const QWidget *surface, int column, int row)
+{
+    const auto *board = qobject_cast<const BoardSurface *>(surface);
+    return board && board->hasFocus() && board->cursorSquare() == QPoint(column, row);
+}
+
+int childIndex(int column, int row)
+{
+    return row * board().width() + column;
+}
+
 QString cellName(int column, int row)
 {
     return QStringLiteral("column %1, row %2: %3").arg(column).arg(row).arg(content(board()(column, row)));
@@ -67,7 +79,13 @@ public:
         return QRect(m_surface->mapToGlobal(QPoint(m_column * size, m_row * size)), QSize(size, size));
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
-    QAccessible::State state() const override { return {}; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State cellState;
+        cellState.focusable = true;
+        cellState.focused = hasFocusAt(m_surface, m_column, m_row);
+        return cellState;
+    }
     void *interface_cast(QAccessible::InterfaceType type) override
     {
         return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface *>(this) : nullptr;
@@ -109,6 +127,11 @@ public:
     }
 
     int childCount() const override { return rowCount() * columnCount(); }
+    QAccessibleInterface *focusChild() const override
+    {
+        const QPoint square = static_cast<BoardSurface *>(widget())->cursorSquare();
+        return hasFocusAt(widget(), square.x(), square.y()) ? cellAt(square.y(), square.x()) : nullptr;
+    }
     QAccessibleInterface *child(int index) const override
     {
         if (index < 0 || index >= childCount())
@@ -118,7 +141,7 @@ public:
     int indexOfChild(const QAccessibleInterface *child) const override
     {
         const auto *cell = const_cast<QAccessibleInterface *>(child)->tableCellInterface();
-        return cell ? cell->rowIndex() * columnCount() + cell->columnIndex() : -1;
+        return cell ? childIndex(cell->columnIndex(), cell->rowIndex()) : -1;
     }
     QAccessibleInterface *childAt(int x, int y) const override
     {
@@ -184,13 +207,23 @@ void announceCell(QWidget *surface, int16_t x, int16_t y)
     if (!board().contains(x, y))
         return;
     QAccessibleEvent event(surface, QAccessible::NameChanged);
-    event.setChild(y * board().width() + x);
+    event.setChild(childIndex(x, y));
     QAccessible::updateAccessibility(&event);
 }
 
 void announceBoard(QWidget *surface)
 {
     QAccessibleTableModelChangeEvent event(surface, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&event);
+}
+
+void announceFocus(BoardSurface *surface)
+{
+    const QPoint square = surface->cursorSquare();
+    if (!hasFocusAt(surface, square.x(), square.y()))
+        return;
+    QAccessibleEvent event(surface, QAccessible::Focus);
+    event.setChild(childIndex(square.x(), square.y()));
     QAccessible::updateAccessibility(&event);
 }
 

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 
+class BoardSurface;
 class QWidget;
 
 // Exposes the board picture to screen readers as a table of cells, each named by its
-// column, row and content ("column 3, row 5: X").
+// column, row and content ("column 3, row 5: X"). While the board has keyboard focus the
+// cell under its cursor is the focused one.
 namespace boardAccessible {
 
 void install();
@@ -13,5 +15,7 @@ void install();
 // Tells assistive technology that one cell, or the whole board, has new content.
 void announceCell(QWidget *surface, int16_t x, int16_t y);
 void announceBoard(QWidget *surface);
+// Tells assistive technology that the focus is on the cell under the keyboard cursor.
+void announceFocus(BoardSurface *surface);
 
 } // namespace boardAccessible

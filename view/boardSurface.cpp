@@ -1,14 +1,59 @@
 #include "boardSurface.h"
 
+#include "boardAccessible.h"
+#include "modDefs.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QResizeEvent>
 
+#include <algorithm>
+
+namespace {
+
+// The board's own size, not the settings: between a new game's Accept and its new board
+// the settings already describe a board that does not exist yet.
+QSize boardSize()
+{
+    return QSize(state.field.Board.width(), state.field.Board.height());
+}
+
+QPoint withinBoard(QPoint square)
+{
+    const QSize board = boardSize();
+    return QPoint(std::clamp(square.x(), 0, board.width() - 1), std::clamp(square.y(), 0, board.height() - 1));
+}
+
+QPoint arrowStep(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+        return QPoint(-1, 0);
+    case Qt::Key_Right:
+        return QPoint(1, 0);
+    case Qt::Key_Up:
+        return QPoint(0, -1);
+    case Qt::Key_Down:
+        return QPoint(0, 1);
+    default:
+        return QPoint();
+    }
+}
+
+bool choosesSquare(int key)
+{
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
 BoardSurface::BoardSurface(QWidget *parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void BoardSurface::setBackColor(QColor colour)
@@ -18,11 +63,80 @@ void BoardSurface::setBackColor(QColor colour)
     update();
 }
 
+QPoint BoardSurface::cursorSquare() const
+{
+    if (boardSize().isEmpty())
+        return QPoint(-1, -1);
+    return withinBoard(m_cursor);
+}
+
+void BoardSurface::keyPressEvent(QKeyEvent *event)
+{
+    const QPoint square = cursorSquare();
+    if (square.x() < 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (choosesSquare(event->key())) {
+        emit squareChosen(int16_t(square.x()), int16_t(square.y()));
+        return;
+    }
+    const QPoint step = arrowStep(event->key());
+    if (step.isNull()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    moveCursor(step);
+}
+
+// At an edge the cursor stays where it is.
+void BoardSurface::moveCursor(QPoint step)
+{
+    const QPoint from = cursorSquare();
+    m_cursor = withinBoard(from + step);
+    if (m_cursor == from)
+        return;
+    update();
+    boardAccessible::announceFocus(this);
+}
+
+void BoardSurface::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+    boardAccessible::announceFocus(this);
+}
+
+void BoardSurface::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
 void BoardSurface::paintEvent(QPaintEvent *event)
 {
+    QPainter painter(this);
     // The image never is smaller than the widget (it only grows), so it covers every
     // pixel the opaque widget promised to paint.
-    QPainter(this).drawImage(event->rect().topLeft(), m_image, event->rect());
+    painter.drawImage(event->rect().topLeft(), m_image, event->rect());
+    if (hasFocus())
+        drawCursor(painter);
+}
+
+// A frame in the desktop's highlight colour with a white line inside it, so it shows on
+// dark and on light squares alike and differs from the line search's one-pixel frames.
+void BoardSurface::drawCursor(QPainter &painter) const
+{
+    const QPoint square = cursorSquare();
+    const int size = state.metrics.CellSize;
+    if (square.x() < 0 || size <= 0)
+        return;
+    const QRect cell(square * size, QSize(size, size));
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(cell.adjusted(1, 1, -2, -2));
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(cell.adjusted(3, 3, -4, -4));
 }
 
 void BoardSurface::resizeEvent(QResizeEvent *event)

@@ -2,11 +2,18 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPoint>
 #include <QWidget>
+
+#include <cstdint>
 
 // The board picture, picBoard: a borderless opaque widget that keeps everything drawn on it
 // in a persistent image and only copies that image to the screen when it is painted, so a
 // drawing survives being covered. Its inner area is its whole area, measured in pixels.
+//
+// It also takes keyboard focus: the arrow keys move a cursor over the squares and Space or
+// Enter chooses the square under it. The cursor is drawn over the copied image while the
+// surface has focus and never into the image, so it changes no pixel the painter owns.
 class BoardSurface : public QWidget {
     Q_OBJECT
 public:
@@ -24,17 +31,30 @@ public:
     // Brings the persistent image to the screen at once.
     void refresh() { repaint(); }
 
+    // The keyboard cursor's square, (column, row), kept within the allocated board, which
+    // a new game may have made smaller; (-1, -1) while there is no board.
+    QPoint cursorSquare() const;
+
 signals:
     // Any mouse button released over the surface, at a position in its pixels.
     void mouseReleased(QPointF position);
+    // Space or Enter pressed with the cursor on the square.
+    void squareChosen(int16_t column, int16_t row);
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void moveCursor(QPoint step);
+    void drawCursor(QPainter &painter) const;
+
     QImage m_image;
     QColor m_backColor = Qt::black;   // the designed background
     int m_drawWidth = 4;              // the designed drawing width
+    QPoint m_cursor;
 };

@@ -1,6 +1,7 @@
 #include "boardAccessible.h"
 #include "boardSurface.h"
 #include "boardText.h"
+#include "modGame.h"
 #include "recordingHooks.h"
 
 #include <QAccessible>
@@ -12,6 +13,7 @@ private slots:
     void initTestCase() { boardAccessible::install(); }
     void boardIsATableOfNamedCells();
     void tableFollowsTheAllocatedBoard();
+    void cellsReadTheMovesMade();
 };
 
 void BoardAccessibleTest::boardIsATableOfNamedCells()
@@ -58,6 +60,30 @@ void BoardAccessibleTest::tableFollowsTheAllocatedBoard()
     QCOMPARE(board->childCount(), 4);
     QCOMPARE(board->child(3)->text(QAccessible::Name), QStringLiteral("column 1, row 1: X"));
     QVERIFY(!board->child(4));
+}
+
+void BoardAccessibleTest::cellsReadTheMovesMade()
+{
+    RecordingHooks recorder;
+    setBoard({QStringLiteral(".#."), QStringLiteral("..."), QStringLiteral("...")});
+    state.game.GameActive = true;
+    state.game.FreeCells = 8;
+    BoardSurface surface;
+    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(&surface);
+    const auto nameAt = [board](int row, int column) {
+        return board->tableInterface()->cellAt(row, column)->text(QAccessible::Name);
+    };
+    QCOMPARE(nameAt(2, 1), QStringLiteral("column 1, row 2: empty"));
+
+    QCOMPARE(modGame::PlaceMark(1, 2), modGame::MarkAccepted);
+    modGame::NextTurn();
+    QCOMPARE(modGame::PlaceMark(2, 0), modGame::MarkAccepted);
+    QCOMPARE(modGame::PlaceMark(1, 0), modGame::MarkRefused);
+
+    QCOMPARE(nameAt(2, 1), QStringLiteral("column 1, row 2: X"));
+    QCOMPARE(nameAt(0, 2), QStringLiteral("column 2, row 0: O"));
+    QCOMPARE(nameAt(0, 1), QStringLiteral("column 1, row 0: obstacle"));
+    QCOMPARE(nameAt(1, 1), QStringLiteral("column 1, row 1: empty"));
 }
 
 QTEST_MAIN(BoardAccessibleTest)

@@ -1,0 +1,229 @@
+#include "boardAccessible.h"
+#include "boardSurface.h"
+#include "boardText.h"
+#include "frmMain.h"
+#include "recordingHooks.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+using Keys = QList<int>;
+using Squares = QList<QPoint>;
+
+// A running game on an empty 8 x 8 board with an obstacle at (2, 0), squares 40 pixels wide.
+void startPlaying(int16_t cellsToWin)
+{
+    state.game = GameState{};
+    setBoard({QStringLiteral("..#....."), QStringLiteral("........"), QStringLiteral("........"),
+              QStringLiteral("........"), QStringLiteral("........"), QStringLiteral("........"),
+              QStringLiteral("........"), QStringLiteral("........")});
+    state.field.Players[0].Name = QStringLiteral("Tobrunk");
+    state.field.Players[1].Name = QStringLiteral("Qel");
+    state.settings.CellsToWin = cellsToWin;
+    state.metrics.CellSize = 40;
+    state.game.GameActive = true;
+    state.game.FreeCells = 63;
+}
+
+// What the program does and shows after a game played one way: every call the core made
+// (log lines, sounds, drawing, message boxes), the board and the status.
+QStringList outcome(RecordingHooks &recorder, const frmMain &window)
+{
+    return recorder.take() << boardText() << window.lblCurrentPlayer->text() << window.lblCurrentTurn->text();
+}
+
+void showAndFocusTheBoard(frmMain &window)
+{
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.picBoard->setFocus();
+    QTRY_VERIFY(window.picBoard->hasFocus());
+}
+
+// The board drawn with a pattern of its own, so any pixel the cursor touches would show.
+void paintPattern(BoardSurface &surface)
+{
+    QImage &image = surface.image();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x ^ y) % 256));
+    }
+    surface.update();
+}
+
+QImage onScreen(BoardSurface &surface)
+{
+    return surface.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage visiblePart(const BoardSurface &surface)
+{
+    return surface.image().copy(surface.rect());
+}
+
+QAccessibleInterface *focusedCell(BoardSurface &surface)
+{
+    QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(&surface)->focusChild();
+    return cell && cell->state().focused ? cell : nullptr;
+}
+
+} // namespace
+
+class BoardKeyboardTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { boardAccessible::install(); }
+    void cleanup();
+
+    void keysPlayAsClicksWould_data();
+    void keysPlayAsClicksWould();
+    void tabGoesRoundTheWindow();
+    void cursorIsDrawnOverThePicture();
+    void accessibleFocusFollowsTheCursor();
+};
+
+void BoardKeyboardTest::cleanup()
+{
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void BoardKeyboardTest::keysPlayAsClicksWould_data()
+{
+    QTest::addColumn<int>("cellsToWin");
+    QTest::addColumn<Keys>("keys");
+    QTest::addColumn<Squares>("clicks");   // the squares a mouse would click for the same game
+
+    const int left = Qt::Key_Left, right = Qt::Key_Right, up = Qt::Key_Up, down = Qt::Key_Down;
+    const int space = Qt::Key_Space, enter = Qt::Key_Return;
+    QTest::newRow("space on the first square") << 4 << Keys{space} << Squares{{0, 0}};
+    QTest::newRow("enter after moving") << 4 << Keys{right, down, down, enter} << Squares{{1, 2}};
+    QTest::newRow("keypad enter") << 4 << Keys{down, Qt::Key_Enter} << Squares{{0, 1}};
+    QTest::newRow("left and up stop at the edge") << 4 << Keys{left, up, space} << Squares{{0, 0}};
+    QTest::newRow("right stops at the last column")
+        << 4 << Keys{right, right, right, right, right, right, right, right, right, space} << Squares{{7, 0}};
+    QTest::newRow("down stops at the last row")
+        << 4 << Keys{down, down, down, down, down, down, down, down, down, enter} << Squares{{0, 7}};
+    QTest::newRow("obstacle refused") << 4 << Keys{right, right, space} << Squares{{2, 0}};
+    QTest::newRow("taken square refused") << 4 << Keys{space, space} << Squares{{0, 0}, {0, 0}};
+    QTest::newRow("turns pass") << 4 << Keys{space, right, space, right, right, space}
+                                << Squares{{0, 0}, {1, 0}, {3, 0}};
+    QTest::newRow("refused after a win") << 2 << Keys{space, down, space, up, right, space, down, down, space}
+                                         << Squares{{0, 0}, {0, 1}, {1, 0}, {1, 2}};
+}
+
+void BoardKeyboardTest::keysPlayAsClicksWould()
+{
+    QFETCH(int, cellsToWin);
+    QFETCH(Keys, keys);
+    QFETCH(Squares, clicks);
+    RecordingHooks recorder;
+    frmMain window;
+
+    startPlaying(int16_t(cellsToWin));
+    window.UpdateStatus();
+    recorder.take();
+    for (QPoint square : clicks)
+        emit window.picBoard->mouseReleased(QPointF(square * 40 + QPoint(20, 20)));
+    const QStringList byMouse = outcome(recorder, window);
+
+    startPlaying(int16_t(cellsToWin));
+    window.UpdateStatus();
+    recorder.take();
+    for (int key : keys)
+        QTest::keyClick(window.picBoard, Qt::Key(key));
+
+    QCOMPARE(outcome(recorder, window), byMouse);
+}
+
+void BoardKeyboardTest::tabGoesRoundTheWindow()
+{
+    RecordingHooks recorder;
+    auto window = std::make_unique<frmMain>();
+    startPlaying(4);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    window->txtCommand->setFocus();
+    QTRY_VERIFY(window->txtCommand->hasFocus());
+
+    QStringList visited;
+    for (int step = 0; step < 4; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+
+    QCOMPARE(visited, (QStringList{QStringLiteral("picBoard"), QStringLiteral("chkDebugRow"),
+                                   QStringLiteral("rtfLog"), QStringLiteral("txtCommand")}));
+}
+
+void BoardKeyboardTest::cursorIsDrawnOverThePicture()
+{
+    RecordingHooks recorder;
+    auto window = std::make_unique<frmMain>();
+    startPlaying(4);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    BoardSurface &board = *window->picBoard;
+    paintPattern(board);
+    const QImage picture = visiblePart(board);
+    QCOMPARE(onScreen(board), picture);
+
+    showAndFocusTheBoard(*window);
+    QTest::keyClick(&board, Qt::Key_Right);
+    QTest::keyClick(&board, Qt::Key_Down);
+
+    const QImage focused = onScreen(board);
+    const int size = state.metrics.CellSize;   // as the window's layout left it
+    const QRect cursorCell(size, size, size, size);
+    QVERIFY(focused.copy(cursorCell) != picture.copy(cursorCell));
+    QImage outsideTheCell = focused;
+    QPainter(&outsideTheCell).drawImage(cursorCell.topLeft(), picture.copy(cursorCell));
+    QCOMPARE(outsideTheCell, picture);
+    QCOMPARE(visiblePart(board), picture);   // the persistent image never holds the cursor
+
+    window->txtCommand->setFocus();
+    QTRY_VERIFY(!board.hasFocus());
+    QCOMPARE(onScreen(board), picture);
+}
+
+void BoardKeyboardTest::accessibleFocusFollowsTheCursor()
+{
+    RecordingHooks recorder;
+    auto window = std::make_unique<frmMain>();
+    startPlaying(4);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(!focusedCell(*window->picBoard));
+
+
+    showAndFocusTheBoard(*window);
+    QCOMPARE(focusedCell(*window->picBoard)->text(QAccessible::Name), QStringLiteral("column 0, row 0: empty"));
+    QTest::keyClick(window->picBoard, Qt::Key_Right);
+    QTest::keyClick(window->picBoard, Qt::Key_Right);
+    QTest::keyClick(window->picBoard, Qt::Key_Space);
+
+    QCOMPARE(focusedCell(*window->picBoard)->text(QAccessible::Name), QStringLiteral("column 2, row 0: obstacle"));
+    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(window->picBoard);
+    QStringList focused;
+    for (int index = 0; index < board->childCount(); ++index) {
+        if (board->child(index)->state().focused)
+            focused << board->child(index)->text(QAccessible::Name);
+    }
+    QCOMPARE(focused, QStringList{QStringLiteral("column 2, row 0: obstacle")});
+
+    window->txtCommand->setFocus();
+    QTRY_VERIFY(!window->picBoard->hasFocus());
+    QVERIFY(!focusedCell(*window->picBoard));
+}
+
+QTEST_MAIN(BoardKeyboardTest)
+#include "tst_boardKeyboard.moc"
