@@ -207,6 +207,9 @@ void frmNewGame::Form_Load()
     setFixedWidth(pixels(5205 - FrameWidthTwips));
     framRemote->move(framLocal->pos());
     framLocal->raise();   // the "Local" tab is selected, so its page lies on top
+    // Hidden as well, as a click on the "Local" tab would hide it: merely covered, its
+    // controls would still take the focus on Tab, where nobody sees them.
+    framRemote->hide();
 }
 
 void frmNewGame::reject()

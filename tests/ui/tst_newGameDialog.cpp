@@ -86,6 +86,8 @@ private slots:
     void styleListStartsWithDefault();
     void controlsHaveAccessibleNames_data();
     void controlsHaveAccessibleNames();
+    void tabVisitsTheControlsInReadingOrder_data();
+    void tabVisitsTheControlsInReadingOrder();
 };
 
 void NewGameDialogTest::init()
@@ -445,6 +447,52 @@ void NewGameDialogTest::controlsHaveAccessibleNames()
         if (!widget->objectName().isEmpty() && !widget->objectName().startsWith(QLatin1String("qt_")))
             QVERIFY2(!accessibleName(widget).isEmpty(), qPrintable(widget->objectName()));
     }
+}
+
+void NewGameDialogTest::tabVisitsTheControlsInReadingOrder_data()
+{
+    QTest::addColumn<int>("tab");   // -1: as the dialog first opens
+    QTest::addColumn<bool>("client");
+    QTest::addColumn<QStringList>("visited");   // from the first control round to it again
+
+    const QStringList board{QStringLiteral("txtBoardSize"), QStringLiteral("txtCellsWin"), QStringLiteral("txtObstacles"),
+                            QStringLiteral("cmbStyle"), QStringLiteral("chkPlaySounds"), QStringLiteral("tabMode")};
+    const QStringList end{QStringLiteral("cmdAccept"), QStringLiteral("txtBoardSize")};
+    const QStringList local = board + QStringList{QStringLiteral("txtPlayer1Name"), QStringLiteral("chkComputer1"),
+                                                  QStringLiteral("txtPlayer2Name"), QStringLiteral("chkComputer2")} + end;
+    // The Remote page lies below the Local one then: Tab must not wander onto it unseen.
+    QTest::newRow("first opening") << -1 << false << local;
+    QTest::newRow("local") << int(frmNewGame::LocalTab) << false << local;
+    QTest::newRow("server") << int(frmNewGame::RemoteTab) << false
+                            << board + QStringList{QStringLiteral("txtYourName"), QStringLiteral("optServer"),
+                                                   QStringLiteral("txtServerPort")} + end;
+    // The Board frame is out of use for a client, so Tab passes it by. The two options are
+    // one stop, entered at the first; the arrow keys choose between them.
+    QTest::newRow("client") << int(frmNewGame::RemoteTab) << true
+                            << QStringList{QStringLiteral("tabMode"), QStringLiteral("txtYourName"),
+                                           QStringLiteral("optServer"), QStringLiteral("txtIP"), QStringLiteral("txtClientPort"),
+                                           QStringLiteral("cmdAccept"), QStringLiteral("tabMode")};
+}
+
+void NewGameDialogTest::tabVisitsTheControlsInReadingOrder()
+{
+    QFETCH(int, tab);
+    QFETCH(bool, client);
+    QFETCH(QStringList, visited);
+    auto dialog = loadedDialog();
+    if (tab >= 0)
+        chooseMode(*dialog, client ? dialog->optClient : dialog->optServer, frmNewGame::Tab(tab));
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    dialog->findChild<QWidget *>(visited.first())->setFocus();
+
+    QStringList order{dialog->focusWidget()->objectName()};
+    while (order.size() < visited.size()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+
+    QCOMPARE(order, visited);
 }
 
 QTEST_MAIN(NewGameDialogTest)
