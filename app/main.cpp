@@ -3,12 +3,11 @@
 #include "program.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/org.krellum.Krellum.svg")));
+    program::setApplicationIcon();
     boardAccessible::install();
     program::wireHooks();
     modMain::Main();

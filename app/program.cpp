@@ -12,6 +12,8 @@
 #include "styleImages.h"
 #include "styleSound.h"
 
+#include <QApplication>
+#include <QIcon>
 #include <QPointer>
 
 #include <unistd.h>
@@ -26,6 +28,11 @@ QPointer<frmNewGame> newGame;
 frmMain *mainWindow()
 {
     return main;
+}
+
+void setApplicationIcon()
+{
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/org.krellum.Krellum.svg")));
 }
 
 void wireHooks()

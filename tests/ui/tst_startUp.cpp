@@ -7,6 +7,8 @@
 #include "programHooks.h"
 
 #include <QAction>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -20,6 +22,7 @@ private slots:
     void init();
     void cleanup();
     void firstGameIsSetUpAndCaptioned();
+    void windowsShowTheApplicationIcon();
     void newGameDuringAGameAsksFirst_data();
     void newGameDuringAGameAsksFirst();
 };
@@ -84,6 +87,24 @@ void StartUpTest::firstGameIsSetUpAndCaptioned()
     QCOMPARE(window->lblCurrentPlayer->text(), QStringLiteral("Ann"));
     QCOMPARE(window->lblCurrentTurn->text(), QStringLiteral("1"));
     QVERIFY(state.game.GameActive);
+}
+
+void StartUpTest::windowsShowTheApplicationIcon()
+{
+    program::setApplicationIcon();
+    const QImage drawn = QIcon(QStringLiteral(":/org.krellum.Krellum.svg")).pixmap(48).toImage();
+    QVERIFY(!drawn.isNull());
+    QWidget *dialog = nullptr;
+    answerNextModal([&dialog](QWidget *modal) {
+        dialog = modal;
+        qobject_cast<frmNewGame *>(modal)->cmdAccept->click();
+    });
+
+    modMain::Main();
+
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowIcon().pixmap(48).toImage(), drawn);
+    QCOMPARE(program::mainWindow()->windowIcon().pixmap(48).toImage(), drawn);
 }
 
 void StartUpTest::newGameDuringAGameAsksFirst_data()
