@@ -104,7 +104,9 @@ void BoardSurface::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
     update();
-    boardAccessible::announceFocus(this);
+    // Qt tells assistive technology of the focused board itself after this handler; the
+    // cell is told later, from the event loop, so that it is what a screen reader keeps.
+    QMetaObject::invokeMethod(this, [this] { boardAccessible::announceFocus(this); }, Qt::QueuedConnection);
 }
 
 void BoardSurface::focusOutEvent(QFocusEvent *event)
