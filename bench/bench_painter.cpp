@@ -1,5 +1,6 @@
 #include "boardPainter.h"
 #include "boardSurface.h"
+#include "bundledStyles.h"
 #include "modDefs.h"
 #include "modGame.h"
 #include "modLog.h"
@@ -8,8 +9,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QPlainTextEdit>
 
 #include <benchmark/benchmark.h>
@@ -72,15 +71,6 @@ void placeMark(benchmark::State &run, const char *style)
 }
 BENCHMARK_CAPTURE(placeMark, Default, "Default")->Unit(benchmark::kMicrosecond)->Iterations(2000);
 BENCHMARK_CAPTURE(placeMark, Walnut, "Walnut")->Unit(benchmark::kMicrosecond)->Iterations(2000);
-
-// The game finds its styles beside its executable; so does this program, through a link
-// to the folder the build made.
-void linkBundledStyles()
-{
-    const QString styles = QCoreApplication::applicationDirPath() + QStringLiteral("/styles");
-    if (!QFile::exists(styles))
-        QFile::link(QStringLiteral(KRELLUM_STYLES_DIR), styles);
-}
 
 } // namespace
 
