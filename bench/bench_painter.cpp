@@ -1,14 +1,15 @@
 #include "boardPainter.h"
 #include "boardSurface.h"
+#include "bundledStyles.h"
 #include "modDefs.h"
 #include "modGame.h"
+#include "modLog.h"
 #include "programHooks.h"
 #include "styleImages.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
+#include <QPlainTextEdit>
 
 #include <benchmark/benchmark.h>
 
@@ -44,14 +45,19 @@ void redrawBoard(benchmark::State &run, const char *style)
 BENCHMARK_CAPTURE(redrawBoard, Default, "Default")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(redrawBoard, Walnut, "Walnut")->Unit(benchmark::kMillisecond);
 
-// One accepted click's work in the game: the mark, its cell drawn and the picture refreshed
-// on screen, and the line check. The cell is freed again after each mark.
+// One accepted click's work in the game, up to its mark on screen and the line check: the
+// mark, its log line, its cell drawn and the picture refreshed. The cell is freed again
+// after each mark; a fixed count of marks keeps the log as long as a full board's game.
 void placeMark(benchmark::State &run, const char *style)
 {
     BoardSurface surface;
     setUpFullBoard(surface, style);
     state.field.Board(24, 24) = BoardCell{};
     modBoard::RedrawBoard();
+    QPlainTextEdit log;
+    log.show();
+    modLog::LogInit(&log);
+    hooks.LogLine = modLog::LogLine;
     hooks.DrawCell = modBoard::DrawCell;
     hooks.RefreshBoard = modBoard::refreshBoard;
     state.game.GameActive = true;
@@ -63,17 +69,8 @@ void placeMark(benchmark::State &run, const char *style)
     }
     hooks = ProgramHooks{};
 }
-BENCHMARK_CAPTURE(placeMark, Default, "Default")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(placeMark, Walnut, "Walnut")->Unit(benchmark::kMicrosecond);
-
-// The game finds its styles beside its executable; so does this program, through a link
-// to the folder the build made.
-void linkBundledStyles()
-{
-    const QString styles = QCoreApplication::applicationDirPath() + QStringLiteral("/styles");
-    if (!QFile::exists(styles))
-        QFile::link(QStringLiteral(KRELLUM_STYLES_DIR), styles);
-}
+BENCHMARK_CAPTURE(placeMark, Default, "Default")->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK_CAPTURE(placeMark, Walnut, "Walnut")->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 } // namespace
 

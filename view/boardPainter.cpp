@@ -31,28 +31,6 @@ bool occupied(int16_t x, int16_t y)
     return board.contains(x, y) && board(x, y).Occupied;
 }
 
-// Every occupied cell in the drawn style, every cell in a bitmap style, column by column.
-void drawCells(bool drawnStyle)
-{
-    for (int16_t x = 0; x < state.settings.BoardWidth; ++x) {
-        for (int16_t y = 0; y < state.settings.BoardHeight; ++y) {
-            if (occupied(x, y))
-                DrawCell(x, y);
-            else if (!drawnStyle)
-                DrawEmptyCell(x, y);
-        }
-    }
-}
-
-void drawBoard(BoardSurface &surface)
-{
-    const surfaceDrawing::PaintingBatch batch(surface);
-    const bool drawnStyle = drawnStyleChosen();
-    if (drawnStyle)
-        defaultStyle::grid(surface);
-    drawCells(drawnStyle);
-}
-
 // The image that shows an owner's content; owners without content have none.
 std::optional<StyleImageIndex> contentImage(uint8_t owner)
 {
@@ -70,6 +48,36 @@ void drawBitmapCell(int16_t x, int16_t y, uint8_t owner)
     const std::optional<StyleImageIndex> image = contentImage(owner);
     if (image && !copyStyleImage(*image, x, y, RasterOp::SourceCopy))
         defaultStyle::content(*BoardPicture, x, y, owner);
+}
+
+// Every occupied cell in the drawn style, every cell in a bitmap style, column by column.
+// In the drawn style the grid just drawn already is every cell's empty frame, so only the
+// contents are added: drawing each cell's frame again would change no pixel and costs
+// most of a full board's time.
+void drawCells(BoardSurface &surface, bool drawnStyle)
+{
+    const BoardArray &board = state.field.Board;
+    for (int16_t x = 0; x < state.settings.BoardWidth; ++x) {
+        for (int16_t y = 0; y < state.settings.BoardHeight; ++y) {
+            if (!occupied(x, y)) {
+                if (!drawnStyle)
+                    DrawEmptyCell(x, y);
+            } else if (drawnStyle) {
+                defaultStyle::content(surface, x, y, board(x, y).Owner);
+            } else {
+                drawBitmapCell(x, y, board(x, y).Owner);
+            }
+        }
+    }
+}
+
+void drawBoard(BoardSurface &surface)
+{
+    const surfaceDrawing::PaintingBatch batch(surface);
+    const bool drawnStyle = drawnStyleChosen();
+    if (drawnStyle)
+        defaultStyle::grid(surface);
+    drawCells(surface, drawnStyle);
 }
 
 } // namespace

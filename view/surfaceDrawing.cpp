@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
 #include <optional>
 
 namespace surfaceDrawing {
@@ -70,13 +71,16 @@ const CircleStamp &circleStamp(int radius, int width, uint32_t colour)
 
 // Straight strokes along the axes are filled boxes, far cheaper than a stroked path: a pen
 // of width w covers the w pixels from p - w / 2 across a path coordinate p, and its
-// square caps reach as far beyond the ends.
+// square caps reach as far beyond the ends. The path's corners are ordered by hand:
+// QRect::normalized() would drop both end pixels of a path drawn right to left or
+// upwards, which left a gap at a box's lower left corner.
 QRect axisStroke(QPoint from, QPoint to, int width)
 {
     const QPoint lead(width / 2, width / 2);
     const QPoint trail(width - 1 - width / 2, width - 1 - width / 2);
-    const QRect path = QRect(from, to).normalized();
-    return QRect(path.topLeft() - lead, path.bottomRight() + trail);
+    const QPoint first(std::min(from.x(), to.x()), std::min(from.y(), to.y()));
+    const QPoint last(std::max(from.x(), to.x()), std::max(from.y(), to.y()));
+    return QRect(first - lead, last + trail);
 }
 
 void strokeAlongAxis(RequestPainter &painter, const BoardSurface &surface, QPoint from, QPoint to, uint32_t colour)

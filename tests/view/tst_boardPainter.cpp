@@ -20,6 +20,8 @@ private slots:
     void winningLineIsFramedThenRefreshed_data();
     void winningLineIsFramedThenRefreshed();
     void laterFrameLiesOnTop();
+    void frameIsClosedAtEveryCorner_data();
+    void frameIsClosedAtEveryCorner();
     void unknownOwnerShowsEmptyCell();
     void repaintWhileSettingUpLeavesPicture();
     void unboundRedrawDoesNothing();
@@ -190,6 +192,37 @@ void tst_boardPainter::laterFrameLiesOnTop()
     modBoard::HighlightCell(1, 0, white);
     QCOMPARE(probe.colourAt(44, 21), white);
     QCOMPARE(probe.colourAt(63, 40), white);
+}
+
+void tst_boardPainter::frameIsClosedAtEveryCorner_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("penWidth");
+    QTest::newRow("pen 1") << 120 << 1;
+    QTest::newRow("pen 2") << 336 << 2;
+    QTest::newRow("pen 3") << 512 << 3;
+    QTest::newRow("pen 4") << 640 << 4;
+}
+
+// Each side of a box is its own stroke, two of them drawn back to the start corner.
+void tst_boardPainter::frameIsClosedAtEveryCorner()
+{
+    QFETCH(int, height);
+    QFETCH(int, penWidth);
+    SurfaceProbe probe(height, height);
+    setBoard(emptyEight);
+    modBoard::RedrawBoard();
+    QCOMPARE(state.metrics.PenWidth, penWidth);
+    modBoard::HighlightCell(1, 1, state.palette.HighlightColor);
+
+    const int c = state.metrics.CellSize;
+    const int near = c + penWidth - penWidth / 2;                       // outer edge, top and left
+    const int far = 2 * c - penWidth + (penWidth - 1 - penWidth / 2);   // outer edge, bottom and right
+    for (int k = near; k <= far; ++k) {
+        for (const QPoint point : {QPoint(k, near), QPoint(k, far), QPoint(near, k), QPoint(far, k)})
+            QVERIFY2(probe.colourAt(point.x(), point.y()) == state.palette.HighlightColor,
+                     qPrintable(QStringLiteral("(%1, %2)").arg(point.x()).arg(point.y())));
+    }
 }
 
 void tst_boardPainter::unknownOwnerShowsEmptyCell()

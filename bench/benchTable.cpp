@@ -1,0 +1,214 @@
+// Reads the JSON reports of the benchmark programs (--benchmark_format=json) and prints
+// each figure beside its goal; exits with 1 when a goal is missed or a figure is missing.
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QList>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+// One benchmark's figure: its median over the repetitions, or its one run.
+struct Result {
+    double nanoseconds = 0;
+    QJsonObject run;
+};
+
+struct Row {
+    QString what;
+    QString figure;
+    QString goal;
+    std::optional<bool> met;   // none: no goal is set
+};
+
+using Results = QHash<QString, Result>;
+
+// "placeMark/Default/iterations:2000" and "startUpFirst/iterations:1/manual_time" name
+// the same benchmarks as "placeMark/Default" and "startUpFirst".
+QString plainName(QString name)
+{
+    static const QRegularExpression settings(QStringLiteral("/(iterations|repeats):\\d+|/manual_time"));
+    return name.remove(settings);
+}
+
+double nanosecondsOf(const QJsonObject &run)
+{
+    static const QHash<QString, double> scale = {{"ns", 1}, {"us", 1e3}, {"ms", 1e6}, {"s", 1e9}};
+    return run.value(QLatin1String("real_time")).toDouble() * scale.value(run.value(QLatin1String("time_unit")).toString(), 1);
+}
+
+void addRuns(Results &results, const QJsonArray &runs)
+{
+    for (const QJsonValue &value : runs) {
+        const QJsonObject run = value.toObject();
+        const QString name = plainName(run.value(QLatin1String("run_name")).toString());
+        const bool median = run.value(QLatin1String("aggregate_name")).toString() == QLatin1String("median");
+        const bool single = run.value(QLatin1String("run_type")).toString() == QLatin1String("iteration");
+        // A median wins over the repetitions it sums up; a single run stands alone.
+        if (median || (single && !results.contains(name)))
+            results.insert(name, Result{nanosecondsOf(run), run});
+    }
+}
+
+Results readReports(const QStringList &files)
+{
+    Results results;
+    for (const QString &path : files) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            addRuns(results, QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("benchmarks")).toArray());
+    }
+    return results;
+}
+
+QString duration(double nanoseconds)
+{
+    if (nanoseconds < 1e3)
+        return QString::number(nanoseconds, 'g', 3) + QStringLiteral(" ns");
+    if (nanoseconds < 1e6)
+        return QString::number(nanoseconds / 1e3, 'g', 3) + QStringLiteral(" µs");
+    if (nanoseconds < 1e9)
+        return QString::number(nanoseconds / 1e6, 'g', 3) + QStringLiteral(" ms");
+    return QString::number(nanoseconds / 1e9, 'g', 3) + QStringLiteral(" s");
+}
+
+QString times(double ratio)
+{
+    return QString::number(ratio, 'f', 2) + QStringLiteral(" ×");
+}
+
+Row missing(const QString &what, const QString &goal)
+{
+    return Row{what, QStringLiteral("missing: its benchmark did not run"), goal, false};
+}
+
+bool failed(const Result &result)
+{
+    return result.run.value(QLatin1String("error_occurred")).toBool();
+}
+
+Row findLineRow(const Results &results, int n)
+{
+    const QString what = QStringLiteral("FindLine, N = %1, 48 × 48 board").arg(n);
+    const QString goal = QStringLiteral("≤ 2 × a bare loop over its %1 cells").arg(4 * (2 * n - 1));
+    const QString key = QString::number(n);
+    if (!results.contains(QStringLiteral("findLine/") + key) || !results.contains(QStringLiteral("bareLoop/") + key))
+        return missing(what, goal);
+    const Result &search = results[QStringLiteral("findLine/") + key];
+    const double ratio = search.nanoseconds / results[QStringLiteral("bareLoop/") + key].nanoseconds;
+    const QString figure = QStringLiteral("%1, %2 cells read, %3 the bare loop")
+                               .arg(duration(search.nanoseconds))
+                               .arg(search.run.value(QLatin1String("reads")).toDouble())
+                               .arg(times(ratio));
+    return Row{what, figure, goal, ratio <= 2};
+}
+
+Row belowRow(const Results &results, const QString &what, const QString &key, double limitNanoseconds)
+{
+    const QString goal = QStringLiteral("< ") + duration(limitNanoseconds);
+    if (!results.contains(key) || failed(results[key]))
+        return missing(what, goal);
+    const double time = results[key].nanoseconds;
+    return Row{what, duration(time), goal, time < limitNanoseconds};
+}
+
+Row logGrowthRow(const Results &results)
+{
+    const QString what = QStringLiteral("LogLine, 100,000 lines");
+    const QString goal = QStringLiteral("≤ 12 × the 10,000 lines");
+    const QString small = QStringLiteral("logLines/10000");
+    const QString large = QStringLiteral("logLines/100000");
+    if (!results.contains(small) || !results.contains(large))
+        return missing(what, goal);
+    const double ratio = results[large].nanoseconds / results[small].nanoseconds;
+    return Row{what, duration(results[large].nanoseconds) + QStringLiteral(", ") + times(ratio) + QStringLiteral(" the 10,000"),
+               goal, ratio <= 12};
+}
+
+Row chatRow(const Results &results)
+{
+    const QString what = QStringLiteral("Chat, 10,000 lines received");
+    const QString goal = QStringLiteral("< 1 s, none lost");
+    const QString key = QStringLiteral("receiveChatLines/10000");
+    if (!results.contains(key))
+        return missing(what, goal);
+    const Result &chat = results[key];
+    if (failed(chat))
+        return Row{what, chat.run.value(QLatin1String("error_message")).toString(), goal, false};
+    const double perSecond = 10'000 / (chat.nanoseconds / 1e9);
+    return Row{what, QStringLiteral("%1 (%2 lines/s), none lost").arg(duration(chat.nanoseconds)).arg(qRound64(perSecond)),
+               goal, chat.nanoseconds < 1e9};
+}
+
+Row figureRow(const Results &results, const QString &what, const QString &key)
+{
+    if (!results.contains(key))
+        return missing(what, QStringLiteral("none set"));
+    return Row{what, duration(results[key].nanoseconds), QStringLiteral("none set"), std::nullopt};
+}
+
+QList<Row> tableOf(const Results &results)
+{
+    return {
+        findLineRow(results, 4),
+        findLineRow(results, 48),
+        belowRow(results, QStringLiteral("RedrawBoard, 48 × 48, Default style"), QStringLiteral("redrawBoard/Default"), 4e6),
+        belowRow(results, QStringLiteral("RedrawBoard, 48 × 48, Walnut style"), QStringLiteral("redrawBoard/Walnut"), 8e6),
+        belowRow(results, QStringLiteral("PlaceMark to the screen, Default style"), QStringLiteral("placeMark/Default"), 1e6),
+        belowRow(results, QStringLiteral("PlaceMark to the screen, Walnut style"), QStringLiteral("placeMark/Walnut"), 1e6),
+        figureRow(results, QStringLiteral("LogLine, 10,000 lines"), QStringLiteral("logLines/10000")),
+        logGrowthRow(results),
+        chatRow(results),
+        figureRow(results, QStringLiteral("Start-up to the New game dialog, first"), QStringLiteral("startUpFirst")),
+        figureRow(results, QStringLiteral("Start-up to the New game dialog, again"), QStringLiteral("startUpAgain")),
+    };
+}
+
+QString verdict(const Row &row)
+{
+    if (!row.met)
+        return {};
+    return *row.met ? QStringLiteral("met") : QStringLiteral("MISSED");
+}
+
+QString padded(const QString &text, qsizetype width)
+{
+    return text + QString(std::max<qsizetype>(0, width - text.size()), QLatin1Char(' '));
+}
+
+void print(const QList<Row> &rows)
+{
+    QList<Row> lines = {Row{QStringLiteral("Benchmark"), QStringLiteral("Figure (median)"), QStringLiteral("Goal"), {}}};
+    lines += rows;
+    qsizetype whatWidth = 0, figureWidth = 0, goalWidth = 0;
+    for (const Row &row : lines) {
+        whatWidth = std::max(whatWidth, row.what.size());
+        figureWidth = std::max(figureWidth, row.figure.size());
+        goalWidth = std::max(goalWidth, row.goal.size());
+    }
+    for (const Row &row : lines) {
+        const QString line = padded(row.what, whatWidth + 2) + padded(row.figure, figureWidth + 2) +
+                             padded(row.goal, goalWidth + 2) + verdict(row);
+        std::printf("%s\n", line.trimmed().toUtf8().constData());
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    const QList<Row> rows = tableOf(readReports(QCoreApplication::arguments().mid(1)));
+    print(rows);
+    const bool allMet = std::none_of(rows.begin(), rows.end(), [](const Row &row) { return row.met == false; });
+    return allMet ? 0 : 1;
+}

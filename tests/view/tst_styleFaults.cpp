@@ -1,0 +1,286 @@
+#include "boardPainter.h"
+#include "boardText.h"
+#include "modGame.h"
+#include "recordingHooks.h"
+#include "soundPlayer.h"
+#include "styleImages.h"
+#include "styleSound.h"
+#include "surfaceProbe.h"
+#include "testStyleFolder.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+
+
+// Broken styles: a game in a style whose folder, files or file contents are missing or
+// damaged is still played to its end, and the board shows the drawn style's picture of
+// whatever could not be loaded. This program runs from a folder of its own with no styles
+// beside it, so that it looks for them where an installed program does.
+class tst_styleFaults : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup() { modBoard::ReleaseStyle(); }
+
+    // First, while there is no styles folder at all.
+    void missingStylesFolderShowsTheDrawnPicture();
+    void brokenBitmapShowsTheDrawnCell_data();
+    void brokenBitmapShowsTheDrawnCell();
+    void brokenSoundLeavesTheGameAsItIs_data();
+    void brokenSoundLeavesTheGameAsItIs();
+};
+
+namespace {
+
+const QString styleName = QStringLiteral("tst_styleFaults");
+const QColor cellColour(0xC8, 0x64, 0x32);
+const QColor xColour(0x10, 0x20, 0xA0);
+const QColor oColour(0x20, 0xA0, 0x10);
+const QColor obstacleColour(0x80, 0x80, 0x00);
+
+// A game as the board's click handler plays it, and the result box it ends with.
+struct Game {
+    QStringList board;
+    int16_t cellsToWin;
+    QList<QPoint> clicks;
+    QString result;
+    int sounds;   // one a click, and the win's or the tie's
+};
+
+// Obstacles at (2,2) and (6,1); X at (5,5) stands alone, O at (0,1) too, (7,7) stays
+// free, a click on the obstacle is refused, and the first player's row 0 from (0,0) to
+// (3,0) wins.
+const Game win = {{"........", "......#.", "..#.....", "........", "........", "........", "........", "........"},
+                  4,
+                  {{0, 0}, {0, 1}, {1, 0}, {2, 2}, {1, 1}, {5, 5}, {2, 1}, {2, 0}, {6, 6}, {3, 0}},
+                  QStringLiteral("box  won the game!"),
+                  11};
+const Game tie = {{"...", "...", "..."},
+                  3,
+                  {{0, 0}, {1, 0}, {2, 0}, {1, 1}, {0, 1}, {2, 1}, {1, 2}, {0, 2}, {2, 2}},
+                  QStringLiteral("box It's a tie!"),
+                  10};
+
+QByteArray bitmapFile(int edge)
+{
+    QImage image(edge, edge, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
+// Bytes that begin like the file they pretend to be and go on with anything.
+QByteArray garbage(const char *magic)
+{
+    QByteArray bytes(magic);
+    for (int i = 0; i < 4000; ++i)
+        bytes += char(i * 37 + 11);
+    return bytes;
+}
+
+void wireThePainter(RecordingHooks &recording)
+{
+    hooks.AttachBoard = [] {};
+    hooks.RedrawBoard = modBoard::RedrawBoard;
+    hooks.DrawCell = modBoard::DrawCell;
+    hooks.HighlightCell = modBoard::HighlightCell;
+    hooks.HighlightLine = modBoard::HighlightLine;
+    hooks.RefreshBoard = modBoard::refreshBoard;
+    hooks.PlayStyleSound = [&recording](const QString &file) {
+        recording.calls << QStringLiteral("sound ") + file;
+        modUtil::PlayStyleSound(file);
+    };
+}
+
+// As the board's click handler does: a refused click plays "no.wav", an accepted one that
+// leaves the game running passes the turn.
+void click(QPoint cell)
+{
+    if (modGame::PlaceMark(int16_t(cell.x()), int16_t(cell.y())) == modGame::MarkRefused)
+        hooks.PlayStyleSound(QStringLiteral("no.wav"));
+    else if (state.game.GameActive)
+        modGame::NextTurn();
+}
+
+// Plays the game in the style on a picture of 336 px, through PlaceMark with the real
+// painter and sounds, and returns the final picture, repainted.
+QImage playInStyle(const QString &style, const Game &game = win)
+{
+    RecordingHooks recording;
+    wireThePainter(recording);
+    state.settings.StyleName = style;
+    state.settings.PlaySounds = true;
+    SurfaceProbe probe;
+    modBoard::AttachBoard(&probe.surface);
+    setBoard(game.board);
+    state.settings.CellsToWin = game.cellsToWin;
+    state.game.FreeCells = int16_t(boardText().count(QLatin1Char('.')));
+    state.game.GameActive = true;
+    modBoard::RedrawBoard();
+    for (const QPoint cell : game.clicks)
+        click(cell);
+    [&] {
+        QVERIFY(!state.game.GameActive);
+        QCOMPARE(recording.callsStartingWith(QStringLiteral("box ")), QStringList{game.result});
+        QCOMPARE(recording.callsStartingWith(QStringLiteral("sound ")).size(), game.sounds);
+    }();
+    modBoard::RedrawBoard();
+    return probe.surface.image().copy();
+}
+
+void putGoodStyle(TestStyleFolder &style)
+{
+    style.putSolid(QStringLiteral("cell.bmp"), cellColour);
+    style.putSolid(QStringLiteral("x.bmp"), xColour);
+    style.putSolid(QStringLiteral("o.bmp"), oColour);
+    style.putSolid(QStringLiteral("obstacle.bmp"), obstacleColour);
+    style.putSolid(QStringLiteral("highlight.bmp"), Qt::white);
+}
+
+// Replaces a file of the style with the contents, or removes it for null contents.
+void putFault(TestStyleFolder &style, const QString &file, const QByteArray &contents)
+{
+    style.remove(file);
+    if (!contents.isNull())
+        style.putBytes(file, contents);
+}
+
+// Cell (x, y)'s pixels, but its first row and column, where the drawn grid meets them.
+QList<QPoint> cellPixels(QPoint cell)
+{
+    QList<QPoint> pixels;
+    for (int dy = 1; dy < 42; ++dy)
+        for (int dx = 1; dx < 42; ++dx)
+            pixels << QPoint(cell.x() * 42 + dx, cell.y() * 42 + dy);
+    return pixels;
+}
+
+} // namespace
+
+void tst_styleFaults::initTestCase()
+{
+    QVERIFY(!QDir(QCoreApplication::applicationDirPath()).exists(QStringLiteral("styles")));
+    QDir(stylesFolder()).removeRecursively();
+}
+
+void tst_styleFaults::cleanupTestCase()
+{
+    QDir(stylesFolder()).removeRecursively();
+}
+
+void tst_styleFaults::init()
+{
+    resetState();
+}
+
+void tst_styleFaults::missingStylesFolderShowsTheDrawnPicture()
+{
+    QVERIFY(!QDir(stylesFolder()).exists());
+    const QImage drawn = playInStyle(QStringLiteral("Default"));
+    QCOMPARE(playInStyle(styleName), drawn);
+}
+
+void tst_styleFaults::brokenBitmapShowsTheDrawnCell_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("contents");   // null: the file is missing
+    QTest::addColumn<QPoint>("cell");           // a cell that shows the file
+    QTest::addColumn<QString>("drawn");         // what of the drawn style's picture shows there
+    QTest::addColumn<QColor>("elsewhere");      // what the rest of the cell shows
+    const QColor back = surfaceDrawing::toQColor(rgbColor(31, 31, 31));
+    struct Bitmap {
+        const char *file;
+        QPoint cell;
+        const char *drawn;   // "cell": the whole cell; a colour: where it has that colour
+        QColor ground;       // under the drawn content
+        QColor padded;       // what a 1 x 1 bitmap's cell shows
+    };
+    const QList<Bitmap> bitmaps = {
+        {"cell.bmp", {7, 7}, "cell", back, back},
+        {"x.bmp", {5, 5}, "XColor", cellColour, back},
+        {"o.bmp", {0, 1}, "OColor", cellColour, back},
+        {"obstacle.bmp", {2, 2}, "ObstacleColor", cellColour, back},
+        {"highlight.bmp", {1, 0}, "HighlightColor", xColour, xColour},   // white padding keeps the X
+    };
+    const QByteArray good = bitmapFile(140);
+    const QList<std::pair<const char *, QByteArray>> failures = {
+        {"missing", QByteArray()},
+        {"empty", QByteArray("")},
+        {"truncated", good.left(good.size() / 2)},
+        {"garbage", garbage("BM")},
+    };
+    for (const Bitmap &bitmap : bitmaps) {
+        const QString file = QLatin1String(bitmap.file);
+        for (const auto &[failure, contents] : failures)
+            QTest::newRow(qPrintable(file + QLatin1Char(' ') + QLatin1String(failure)))
+                << file << contents << bitmap.cell << bitmap.drawn << bitmap.ground;
+        // Loaded, so not drawn: the rest of the copied square shows the padding.
+        QTest::newRow(qPrintable(file + QStringLiteral(" 1 x 1"))) << file << bitmapFile(1) << bitmap.cell << ""
+                                                                    << bitmap.padded;
+    }
+}
+
+void tst_styleFaults::brokenBitmapShowsTheDrawnCell()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, contents);
+    QFETCH(QPoint, cell);
+    QFETCH(QString, drawn);
+    QFETCH(QColor, elsewhere);
+    const Palette palette = state.palette;
+    const QImage drawnPicture = playInStyle(QStringLiteral("Default"));
+    const QMap<QString, uint32_t> colours = {{"XColor", palette.XColor}, {"OColor", palette.OColor},
+                                             {"ObstacleColor", palette.ObstacleColor},
+                                             {"HighlightColor", palette.HighlightColor}};
+    TestStyleFolder style(styleName);
+    putGoodStyle(style);
+    putFault(style, file, contents);
+
+    const QImage picture = playInStyle(styleName);
+
+    for (const QPoint pixel : cellPixels(cell)) {
+        const QRgb drawnPixel = drawnPicture.pixel(pixel);
+        const bool drawnThere = drawn == QLatin1String("cell") ||
+                                (colours.contains(drawn) && drawnPixel == surfaceDrawing::toQColor(colours[drawn]).rgb());
+        const QRgb expected = drawnThere ? drawnPixel : elsewhere.rgb();
+        QVERIFY2(picture.pixel(pixel) == expected, qPrintable(QStringLiteral("(%1, %2)").arg(pixel.x()).arg(pixel.y())));
+    }
+}
+
+void tst_styleFaults::brokenSoundLeavesTheGameAsItIs_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("contents");   // null: the file is missing
+    for (const QString file : {"mark.wav", "win.wav", "lose.wav", "no.wav"}) {
+        QTest::newRow(qPrintable(file + QStringLiteral(" missing"))) << file << QByteArray();
+        QTest::newRow(qPrintable(file + QStringLiteral(" empty"))) << file << QByteArray("");
+        QTest::newRow(qPrintable(file + QStringLiteral(" garbage"))) << file << garbage("RIFF");
+    }
+}
+
+void tst_styleFaults::brokenSoundLeavesTheGameAsItIs()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, contents);
+    TestStyleFolder style(styleName);
+    putGoodStyle(style);
+    const QImage won = playInStyle(styleName, win);
+    const QImage tied = playInStyle(styleName, tie);
+    putFault(style, file, contents);
+    QSignalSpy requests(&modUtil::soundPlayer(), &SoundPlayer::playRequested);
+
+    QCOMPARE(playInStyle(styleName, win), won);
+    QCOMPARE(playInStyle(styleName, tie), tied);
+    QCOMPARE(requests.size(), win.sounds + tie.sounds);
+    QVERIFY(requests.contains({style.path(file)}));
+}
+
+QTEST_MAIN(tst_styleFaults)
+#include "tst_styleFaults.moc"
