@@ -192,12 +192,14 @@ void NetConnection::onEnter()
 // Whatever is still unread when the connection ends, the incomplete last line included.
 void NetConnection::receiveRest()
 {
-    receiveAll(m_framer.feed(m_socket->getData()));
-    receiveAll(m_framer.finish());
+    receiveAll(m_framer.feed(m_socket->getData()) + m_framer.finish());
 }
 
+// One log call for all the lines of one arrival: the log lays out many lines of one text
+// far more cheaply than one line at a time, and a flood arrives as many lines at once. The
+// lines hold no line feeds, so each still shows as a line of its own.
 void NetConnection::receiveAll(const QStringList &lines)
 {
-    for (const QString &line : lines)
-        NetReceive(line);
+    if (!lines.isEmpty())
+        NetReceive(lines.join(QLatin1Char('\n')));
 }

@@ -40,6 +40,7 @@ public:
     void NetStart(const Settings &settings);
     void NetAccept(int32_t requestId);
     void NetSend(const QString &text);
+    // Logs received chat lines, one or more joined by line feeds.
     void NetReceive(const QString &text);
 
     // Ends the running wait, if any, without a connection.
