@@ -132,6 +132,11 @@ void SocketControl::send(const QByteArray &bytes)
     m_socket->write(bytes);
 }
 
+bool SocketControl::hasData() const
+{
+    return m_socket->bytesAvailable() > 0;
+}
+
 QByteArray SocketControl::getData()
 {
     return m_socket->readAll();
