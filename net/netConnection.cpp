@@ -12,9 +12,10 @@
 
 namespace {
 
-// What one pass of the event loop takes of what has arrived: enough that the log keeps up
-// with any chat, little enough that a click during a flood waits a few milliseconds at most.
-// Lines are counted as well as bytes, as each line costs the log a block however short it is.
+// What one pass of the event loop takes of what has arrived: at most one read buffer of the
+// socket, and about this many lines of it, as each line costs the log a block however short
+// it is. Enough that the log keeps up with any chat, little enough that a click during a
+// flood waits a few milliseconds at most.
 constexpr qsizetype PassLines = 1024;
 constexpr qsizetype PieceBytes = 2048;   // fed to the framer at a time, between checks of the line count
 
@@ -255,8 +256,8 @@ void NetConnection::reportEnd()
         m_logLine(line);
 }
 
-// One log call for all the lines of one arrival: the log lays out many lines of one text
-// far more cheaply than one line at a time, and a flood arrives as many lines at once. The
+// One log call for all the lines of one pass: the log lays out many lines of one text far
+// more cheaply than one line at a time, and a flood arrives as many lines at once. The
 // lines hold no line feeds, so each still shows as a line of its own.
 void NetConnection::receiveAll(const QStringList &lines)
 {
