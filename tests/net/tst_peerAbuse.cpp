@@ -30,6 +30,19 @@ namespace {
 const QString accepted = QStringLiteral("** Accepted incoming connection.");
 const QString endedPrefix = QStringLiteral("** Connection ended: ");
 
+// Under AddressSanitizer, times and memory say little about the program: freed memory is held
+// back to catch late uses, and every allocation costs more (a click there waited up to
+// ~175 ms during a flood, against ~18 ms in the regular build). The figures are still
+// reported there; their bounds are checked in the regular build.
+constexpr bool figuresAreTheProgramsOwn()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return false;
+#else
+    return true;
+#endif
+}
+
 // Starts measuring the process's peak resident memory afresh.
 void resetPeakMemory()
 {
@@ -305,8 +318,10 @@ void PeerAbuseTest::floodKeepsClicksFlowingAndLosesNoLine()
     QString badLine;
     QVERIFY2(linesAreBoundedPlainText(*host.rtfLog->document(), badLine), qPrintable(badLine));
     QVERIFY(probe.clicksHandled() > 0);
-    // The one time bound of the suite, with a margin: clicks must stay live during a flood.
-    QVERIFY2(probe.longestWaitMs() < 100, qPrintable(QString::number(probe.longestWaitMs())));
+    // The one time bound of the suite: clicks must stay live during a flood. Measured
+    // waits are below 20 ms, so the bound leaves a wide margin.
+    if (figuresAreTheProgramsOwn())
+        QVERIFY2(probe.longestWaitMs() < 100, qPrintable(QString::number(probe.longestWaitMs())));
 }
 
 void PeerAbuseTest::hostileTextStaysPlainText_data()
@@ -356,7 +371,8 @@ void PeerAbuseTest::lineThatNeverEndsIsCutOnce()
     QCOMPARE(host.linesAfter(before).first(), bound + ChatLineFramer::cutMark());
     const qint64 memoryGrowth = peakMemoryKiB() - memoryBefore;
     qInfo("peak memory grew by %lld KiB for a 20 MB line", memoryGrowth);
-    QVERIFY2(memoryGrowth < 16 * 1024, qPrintable(QString::number(memoryGrowth)));
+    if (figuresAreTheProgramsOwn())
+        QVERIFY2(memoryGrowth < 16 * 1024, qPrintable(QString::number(memoryGrowth)));
 }
 
 void PeerAbuseTest::secondPeerIsRefusedWhileTheFirstChats()
