@@ -31,9 +31,10 @@ void receiveChatLines(benchmark::State &run)
     int received = 0;
     QEventLoop *allReceived = nullptr;
     SocketControl socket(nullptr, QHostAddress::LocalHost);
-    NetConnection net([&](const QString &line) {
-        modLog::LogLine(line);
-        if (++received == lines && allReceived)
+    NetConnection net([&](const QString &text) {
+        modLog::LogLine(text);
+        received += int(text.count(QLatin1Char('\n'))) + 1;
+        if (received == lines && allReceived)
             allReceived->quit();
     });
     net.NetInit(&socket);

@@ -9,20 +9,42 @@ bool isContinuationByte(char byte)
     return (uchar(byte) & 0xC0) == 0x80;
 }
 
+// The number of bytes of the UTF-8 sequence that begins with `lead`; 1 for a byte that
+// cannot begin one.
+qsizetype sequenceLength(char lead)
+{
+    const uchar byte = uchar(lead);
+    if (byte >= 0xF0)
+        return 4;
+    if (byte >= 0xE0)
+        return 3;
+    return byte >= 0xC0 ? 2 : 1;
+}
+
 // Where to cut a line whose byte after the bound is `next`, so that no character is
-// split in two and shown as a replacement character that the peer never sent.
+// split in two and shown as a replacement character that the peer never sent. Only a
+// sequence that `next` would continue is split; a complete character before a stray
+// continuation byte stays.
 qsizetype characterBoundary(const QByteArray &line, char next)
 {
     if (!isContinuationByte(next))
         return line.size();
-    qsizetype cut = line.size();
-    while (cut > 0 && isContinuationByte(line[cut - 1]) && line.size() - cut < 3)
-        --cut;
-    return cut > 0 ? cut - 1 : 0;   // the lead byte of the split character goes too
+    qsizetype start = line.size();   // of the continuation bytes that end the line
+    while (start > 0 && line.size() - start < 3 && isContinuationByte(line[start - 1]))
+        --start;
+    if (start == 0 || isContinuationByte(line[start - 1]))
+        return line.size();   // no lead byte: there is no character to keep whole
+    const qsizetype lead = start - 1;
+    const bool incomplete = line.size() - lead < sequenceLength(line[lead]);
+    return incomplete ? lead : line.size();
 }
 
 bool isShown(QChar character)
 {
+    // Noncharacters are never text; two of them mark frames in a QTextDocument, which
+    // would break one log line into several.
+    if (QChar::isNonCharacter(character.unicode()))
+        return false;
     switch (character.category()) {
     case QChar::Other_Control:
         return character == u'\t';

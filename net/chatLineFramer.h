@@ -20,7 +20,7 @@ public:
     static QByteArray encoded(const QString &line);
 
     // The text without control characters other than TAB, and without the line and
-    // paragraph separators that would break one log line into several.
+    // paragraph separators and noncharacters that would break one log line into several.
     static QString cleaned(const QString &text);
 
     // The lines that the given bytes complete, in order.

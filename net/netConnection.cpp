@@ -7,6 +7,20 @@
 #include <QEventLoop>
 #include <QLineEdit>
 
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// What one pass of the event loop takes of what has arrived: at most one read buffer of the
+// socket, and about this many lines of it, as each line costs the log a block however short
+// it is. Enough that the log keeps up with any chat, little enough that a click during a
+// flood waits a few milliseconds at most.
+constexpr qsizetype PassLines = 1024;
+constexpr qsizetype PieceBytes = 2048;   // fed to the framer at a time, between checks of the line count
+
+} // namespace
+
 NetConnection::NetConnection(std::function<void(const QString &)> logLine)
     : m_logLine(std::move(logLine))
 {
@@ -19,7 +33,7 @@ void NetConnection::NetInit(SocketControl *socket)
     connect(socket, &SocketControl::connected, this, &NetConnection::onConnected);
     connect(socket, &SocketControl::connectFailed, this,
             [this](const QString &why) { failWait(QStringLiteral("** Connecting failed: %1.").arg(why)); });
-    connect(socket, &SocketControl::dataArrival, this, &NetConnection::onDataArrival);
+    connect(socket, &SocketControl::dataArrival, this, &NetConnection::receiveSome);
     connect(socket, &SocketControl::connectionEnded, this, &NetConnection::onConnectionEnded);
     m_logLine(QStringLiteral("** Net module initialised."));
 }
@@ -50,7 +64,7 @@ void NetConnection::NetAccept(int32_t requestId)
 {
     m_socket->close();   // no longer listening: nobody else can connect
     m_socket->accept(requestId);
-    m_framer = {};
+    startReceiving();
     Accepted = true;
     m_logLine(QStringLiteral("** Accepted incoming connection."));
     wakeWait();
@@ -100,7 +114,7 @@ void NetConnection::startClient(const QString &host, int32_t port)
 void NetConnection::closeEarlierConnection()
 {
     const bool wasConnected = m_socket->isConnected();
-    if (wasConnected)
+    if (wasConnected || m_endReason)
         receiveRest();
     m_socket->close();
     Accepted = false;
@@ -155,24 +169,14 @@ void NetConnection::failWait(const QString &failure)
 
 void NetConnection::onConnected()
 {
-    m_framer = {};
+    startReceiving();
     wakeWait();
-}
-
-void NetConnection::onDataArrival()
-{
-    receiveAll(m_framer.feed(m_socket->getData()));
 }
 
 void NetConnection::onConnectionEnded(const QString &why)
 {
-    receiveRest();
-    const QString line = QStringLiteral("** Connection ended: %1.").arg(why);
-    // A connection that ends before its wait has noticed it was made ends the wait unmade.
-    if (m_waitLoop)
-        failWait(line);
-    else
-        m_logLine(line);
+    m_endReason = why;
+    receiveSome();
 }
 
 void NetConnection::onEnter()
@@ -189,15 +193,74 @@ void NetConnection::onEnter()
     box->clear();
 }
 
-// Whatever is still unread when the connection ends, the incomplete last line included.
-void NetConnection::receiveRest()
+void NetConnection::startReceiving()
 {
-    receiveAll(m_framer.feed(m_socket->getData()));
-    receiveAll(m_framer.finish());
+    m_framer = {};
+    m_unfed.clear();
+    m_endReason.reset();
 }
 
+// Gives the framer what has arrived, piece by piece, until this pass's share of lines is
+// used up, and leaves the rest to a later pass of the event loop, so that a flood never
+// holds up clicks and repaints. Once all that an ended connection sent is taken, its end is
+// reported.
+void NetConnection::receiveSome()
+{
+    if (m_unfed.isEmpty())
+        m_unfed = m_socket->getData();
+    QStringList lines;
+    qsizetype fed = 0;
+    while (fed < m_unfed.size() && lines.size() < PassLines) {
+        const qsizetype piece = std::min(PieceBytes, m_unfed.size() - fed);
+        lines += m_framer.feed(QByteArrayView(m_unfed).sliced(fed, piece));
+        fed += piece;
+    }
+    m_unfed.remove(0, fed);
+    receiveAll(lines);
+    if (!m_unfed.isEmpty() || m_socket->hasData())
+        receiveLater();
+    else if (m_endReason)
+        reportEnd();
+}
+
+void NetConnection::receiveLater()
+{
+    if (m_receiveQueued)
+        return;
+    m_receiveQueued = true;
+    QMetaObject::invokeMethod(this, [this] {
+        m_receiveQueued = false;
+        receiveSome();
+    }, Qt::QueuedConnection);
+}
+
+// Whatever is still unread when this side closes the connection, all at once.
+void NetConnection::receiveRest()
+{
+    receiveAll(m_framer.feed(std::exchange(m_unfed, {}) + m_socket->getData()));
+    if (m_endReason)
+        reportEnd();
+    else
+        receiveAll(m_framer.finish());
+}
+
+// The incomplete last line, so nothing that arrived is lost, then why the connection ended.
+// A connection that ends before its wait has noticed it was made ends the wait unmade.
+void NetConnection::reportEnd()
+{
+    receiveAll(m_framer.finish());
+    const QString line = QStringLiteral("** Connection ended: %1.").arg(*std::exchange(m_endReason, std::nullopt));
+    if (m_waitLoop)
+        failWait(line);
+    else
+        m_logLine(line);
+}
+
+// One log call for all the lines of one pass: the log lays out many lines of one text far
+// more cheaply than one line at a time, and a flood arrives as many lines at once. The
+// lines hold no line feeds, so each still shows as a line of its own.
 void NetConnection::receiveAll(const QStringList &lines)
 {
-    for (const QString &line : lines)
-        NetReceive(line);
+    if (!lines.isEmpty())
+        NetReceive(lines.join(QLatin1Char('\n')));
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QEventLoop;
 class QLineEdit;
@@ -40,6 +41,7 @@ public:
     void NetStart(const Settings &settings);
     void NetAccept(int32_t requestId);
     void NetSend(const QString &text);
+    // Logs received chat lines, one or more joined by line feeds.
     void NetReceive(const QString &text);
 
     // Ends the running wait, if any, without a connection.
@@ -55,10 +57,13 @@ private:
     void failWait(const QString &failure);
 
     void onConnected();
-    void onDataArrival();
     void onConnectionEnded(const QString &why);
     void onEnter();
+    void startReceiving();
+    void receiveSome();
+    void receiveLater();
     void receiveRest();
+    void reportEnd();
     void receiveAll(const QStringList &lines);
 
     std::function<void(const QString &)> m_logLine;
@@ -67,6 +72,9 @@ private:
     QPointer<WaitCancelButton> m_cancelButton;
     bool Accepted = false;   // a peer was accepted; a later network game starts over
     ChatLineFramer m_framer;
+    QByteArray m_unfed;   // taken from the socket, not yet given to the framer
+    bool m_receiveQueued = false;   // a later pass of the event loop takes the rest
+    std::optional<QString> m_endReason;   // the connection ended; reported once all it sent is taken
 
     QString m_waitFailure;   // the log line that tells why a wait ended without a connection
     QEventLoop *m_waitLoop = nullptr;   // while a wait runs

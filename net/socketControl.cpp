@@ -42,6 +42,7 @@ SocketControl::SocketControl(QObject *parent, const QHostAddress &listenAddress)
     , m_server(new RequestServer(this, [this](qintptr descriptor) { emit connectionRequest(int32_t(descriptor)); }))
     , m_socket(new QTcpSocket(this))
 {
+    m_socket->setReadBufferSize(ReadBufferBytes);
     connect(m_socket, &QTcpSocket::readyRead, this, &SocketControl::dataArrival);
     connect(m_socket, &QTcpSocket::connected, this, [this] {
         m_attempting = false;
@@ -129,6 +130,11 @@ bool SocketControl::isConnected() const
 void SocketControl::send(const QByteArray &bytes)
 {
     m_socket->write(bytes);
+}
+
+bool SocketControl::hasData() const
+{
+    return m_socket->bytesAvailable() > 0;
 }
 
 QByteArray SocketControl::getData()

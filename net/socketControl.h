@@ -16,6 +16,11 @@ class QTcpSocket;
 class SocketControl : public QObject {
     Q_OBJECT
 public:
+    // The most arrived bytes the socket holds untaken. However fast a peer sends, the rest
+    // waits in the system's buffers, and by TCP's flow control in the peer's, instead of in
+    // this program's memory.
+    static constexpr qint64 ReadBufferBytes = 64 * 1024;
+
     // A game is hosted for a peer on another machine, so listening covers every interface
     // unless a narrower address is given (tests keep to the loopback).
     explicit SocketControl(QObject *parent = nullptr, const QHostAddress &listenAddress = QHostAddress::Any);
@@ -39,8 +44,9 @@ public:
     void connectToRemote();
 
     bool isConnected() const;
+    bool hasData() const;
     void send(const QByteArray &bytes);
-    // All data that has arrived and not yet been taken.
+    // All data that has arrived and not yet been taken: at most ReadBufferBytes.
     QByteArray getData();
 
 signals:

@@ -62,6 +62,14 @@ void ChatLineFramerTest::linesComeOutWhole_data()
     QTest::newRow("character across the bound is cut whole")
         << letters(ChatLineFramer::MaxLineBytes - 1) + "\xe2\x82\xac\n"
         << QStringList{latin(letters(ChatLineFramer::MaxLineBytes - 1)) + cut} << QStringList{};
+    QTest::newRow("whole character before a stray byte at the bound stays")
+        << letters(ChatLineFramer::MaxLineBytes - 2) + "\xc3\xa4\x80\n"
+        << QStringList{latin(letters(ChatLineFramer::MaxLineBytes - 2)) + QStringLiteral("ä") + cut} << QStringList{};
+    QTest::newRow("letter before a stray byte at the bound stays")
+        << bound + "\x80\n" << QStringList{latin(bound) + cut} << QStringList{};
+    QTest::newRow("noncharacters dropped, frame marks among them")
+        << QByteArray("a\xef\xb7\x90" "b\xef\xb7\x91" "c\xef\xbf\xbe" "d\xef\xbf\xbf\n") << QStringList{"abcd"}
+        << QStringList{};
 }
 
 void ChatLineFramerTest::linesComeOutWhole()

@@ -29,10 +29,11 @@ const QString closedEarlier = QStringLiteral("** Closed the connection of the ea
 
 // One copy of the network module with its own socket on the loopback, its own log, and
 // the window parts it uses; the window's Suspend and Continue are logged in brackets.
+// The log holds the lines as the log box shows them: a line feed in a text starts a line.
 struct Side {
     QStringList log;
     SocketControl socket{nullptr, QHostAddress::LocalHost};
-    NetConnection net{[this](const QString &line) { log << line; }};
+    NetConnection net{[this](const QString &text) { log << text.split(QLatin1Char('\n')); }};
     QWidget window;
     QLineEdit *txtCommand = new QLineEdit(&window);
     QWidget *board = new QWidget(&window);
