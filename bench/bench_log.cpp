@@ -1,4 +1,5 @@
 #include "modLog.h"
+#include "widgetBenchmarkMain.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -29,10 +30,5 @@ BENCHMARK(logLines)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->I
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }

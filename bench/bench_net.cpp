@@ -2,6 +2,7 @@
 #include "modLog.h"
 #include "netConnection.h"
 #include "socketControl.h"
+#include "widgetBenchmarkMain.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -74,10 +75,5 @@ BENCHMARK(receiveChatLines)->Arg(10'000)->Unit(benchmark::kMillisecond)->Iterati
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }

@@ -6,6 +6,7 @@
 #include "modLog.h"
 #include "programHooks.h"
 #include "styleImages.h"
+#include "widgetBenchmarkMain.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -76,12 +77,5 @@ BENCHMARK_CAPTURE(placeMark, Walnut, "Walnut")->Unit(benchmark::kMicrosecond)->I
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    linkBundledStyles();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv, linkBundledStyles);
 }

@@ -5,6 +5,7 @@
 #include "modMain.h"
 #include "program.h"
 #include "programHooks.h"
+#include "widgetBenchmarkMain.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -93,12 +94,5 @@ BENCHMARK(startUpAgain)->UseManualTime()->Unit(benchmark::kMillisecond);
 int main(int argc, char *argv[])
 {
     processEntry = Clock::now();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    linkBundledStyles();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv, linkBundledStyles);
 }
