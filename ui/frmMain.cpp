@@ -192,7 +192,10 @@ void frmMain::setGameMenuEnabled(bool enabled)
 
 void frmMain::picBoard_MouseUp(QPointF position)
 {
-    placeMarkOn(cellAt(position.x()), cellAt(position.y()));
+    const int16_t column = cellAt(position.x());
+    const int16_t row = cellAt(position.y());
+    picBoard->placeCursor(QPoint(column, row));
+    placeMarkOn(column, row);
 }
 
 // The board click once the pointer has become a square; Space and Enter on the board's

@@ -86,18 +86,20 @@ void BoardSurface::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
         return;
     }
-    moveCursor(step);
+    placeCursor(square + step);   // at an edge the cursor stays where it is
 }
 
-// At an edge the cursor stays where it is.
-void BoardSurface::moveCursor(QPoint step)
+void BoardSurface::placeCursor(QPoint square)
 {
     const QPoint from = cursorSquare();
-    m_cursor = withinBoard(from + step);
+    if (from.x() < 0)
+        return;
+    m_cursor = withinBoard(square);
     if (m_cursor == from)
         return;
     update();
-    boardAccessible::announceFocus(this);
+    if (hasFocus())
+        boardAccessible::announceFocus(this);
 }
 
 void BoardSurface::focusInEvent(QFocusEvent *event)

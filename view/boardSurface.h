@@ -34,6 +34,9 @@ public:
     // The keyboard cursor's square, (column, row), kept within the allocated board, which
     // a new game may have made smaller; (-1, -1) while there is no board.
     QPoint cursorSquare() const;
+    // Puts the cursor on a square, or on the nearest square of the board; a click does,
+    // so that the keyboard goes on from the square last clicked.
+    void placeCursor(QPoint square);
 
 signals:
     // Any mouse button released over the surface, at a position in its pixels.
@@ -50,7 +53,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void moveCursor(QPoint step);
     void drawCursor(QPainter &painter) const;
 
     QImage m_image;

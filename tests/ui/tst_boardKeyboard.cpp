@@ -135,10 +135,12 @@ void BoardKeyboardTest::keysPlayAsClicksWould()
     for (QPoint square : clicks)
         emit window.picBoard->mouseReleased(QPointF(square * 40 + QPoint(20, 20)));
     const QStringList byMouse = outcome(recorder, window);
+    QCOMPARE(window.picBoard->cursorSquare(), clicks.last());   // the keyboard goes on from there
 
     startPlaying(int16_t(cellsToWin));
     window.UpdateStatus();
     recorder.take();
+    window.picBoard->placeCursor(QPoint(0, 0));
     for (int key : keys)
         QTest::keyClick(window.picBoard, Qt::Key(key));
 
