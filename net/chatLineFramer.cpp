@@ -74,6 +74,11 @@ QByteArray ChatLineFramer::encoded(const QString &line)
     return cleaned(line).toUtf8() + lineFeed;
 }
 
+QString ChatLineFramer::asReceived(const QString &line)
+{
+    return ChatLineFramer().feed(encoded(line)).value(0);
+}
+
 QString ChatLineFramer::cleaned(const QString &text)
 {
     QString shown;

@@ -19,6 +19,10 @@ public:
     // The bytes that carry one line, sanitised as the receiver would show it.
     static QByteArray encoded(const QString &line);
 
+    // The line as the receiving side will show it: sanitised, and cut at MaxLineBytes
+    // with the cut mark, so that the sender's log can show the same.
+    static QString asReceived(const QString &line);
+
     // The text without control characters other than TAB, and without the line and
     // paragraph separators and noncharacters that would break one log line into several.
     static QString cleaned(const QString &text);

@@ -3,6 +3,9 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTextBlock>
+
+#include <algorithm>
 
 namespace modLog {
 
@@ -20,6 +23,35 @@ void keepNewestInView()
     QScrollBar *bar = LogBox->verticalScrollBar();
     if (bar->value() != bar->maximum())
         bar->setValue(bar->maximum());
+}
+
+// The first line that stays when the log is cut to its bounds: no more than MaxLines
+// lines, and no more than MaxCharacters characters in whole lines.
+QTextBlock firstKeptLine(const QTextDocument &log)
+{
+    QTextBlock first = log.firstBlock();
+    if (log.blockCount() > MaxLines)
+        first = log.findBlockByNumber(log.blockCount() - MaxLines);
+    const int excess = log.characterCount() - MaxCharacters;
+    if (excess > 0) {
+        const QTextBlock cut = log.findBlock(excess - 1);
+        if (cut.blockNumber() >= first.blockNumber())
+            first = cut.next();
+    }
+    return first;
+}
+
+// The oldest lines go, all in one edit: QTextDocument's own maximumBlockCount, which
+// would do the same, costs many times more per line once the log is full.
+void dropOldestLines()
+{
+    QTextDocument &log = *LogBox->document();
+    const QTextBlock first = firstKeptLine(log);
+    if (first.position() == 0)
+        return;
+    QTextCursor oldest(&log);
+    oldest.setPosition(first.position(), QTextCursor::KeepAnchor);
+    oldest.removeSelectedText();
 }
 
 } // namespace
@@ -41,6 +73,7 @@ void LogLine(const QString &text)
     // them. Appending a block costs the same however long the log is; rewriting the whole
     // text per line would make a long chat session ever slower.
     LogBox->appendPlainText(text);
+    dropOldestLines();
     keepNewestInView();
 }
 

@@ -89,10 +89,13 @@ void NetConnection::cancelWait()
 void NetConnection::startServer(int32_t port)
 {
     closeEarlierConnection();
-    m_logLine(QStringLiteral("** Listening for incoming connection at port %1...").arg(port));
     m_socket->setLocalPort(port);
     m_waitFailure.clear();
-    if (!m_socket->listen())
+    const bool listening = m_socket->listen();
+    // Port 0 lets the system choose one: the line names that one, which a peer can use.
+    const int32_t shownPort = listening && port == 0 ? m_socket->listeningPort() : port;
+    m_logLine(QStringLiteral("** Listening for incoming connection at port %1...").arg(shownPort));
+    if (!listening)
         m_waitFailure = QStringLiteral("** Listening failed: %1.").arg(m_socket->errorText());
     awaitConnection([this] { return Accepted; });
 }
@@ -182,15 +185,31 @@ void NetConnection::onConnectionEnded(const QString &why)
 void NetConnection::onEnter()
 {
     QLineEdit *box = m_window.txtCommand;
+    const QString line = ChatLineFramer::cleaned(state.settings.LocalName + QStringLiteral(":\t") + box->text());
+    if (m_socket->isConnected() && peerHasStoppedReading(ChatLineFramer::encoded(line).size()))
+        endConnection(QStringLiteral("The peer has not read the last %1 KiB of chat sent to it").arg(MaxUnsentBytes / 1024));
     if (!m_socket->isConnected()) {
         m_logLine(QStringLiteral("** Message not sent: no connection is open."));
-        return;
+        return;   // the text stays in the box, to send once connected
     }
-    // Logged as the peer will show it.
-    const QString line = ChatLineFramer::cleaned(state.settings.LocalName + QStringLiteral(":\t") + box->text());
     NetSend(line);
-    m_logLine(line);
+    m_logLine(ChatLineFramer::asReceived(line));   // as the peer will show it
     box->clear();
+}
+
+// A peer that does not read leaves what is sent waiting here; past a bound the connection
+// is given up rather than holding more for it.
+bool NetConnection::peerHasStoppedReading(qint64 moreBytes) const
+{
+    return m_socket->unsentBytes() + moreBytes > MaxUnsentBytes;
+}
+
+// Ends the connection from this side: what the peer sent before is logged first.
+void NetConnection::endConnection(const QString &why)
+{
+    receiveRest();
+    m_socket->close();
+    m_logLine(QStringLiteral("** Connection ended: %1.").arg(why));
 }
 
 void NetConnection::startReceiving()

@@ -31,6 +31,9 @@ public:
         QWidget *board = nullptr;          // the wait's cancel control shows over it
     };
 
+    // The most chat held here for a peer that does not read it.
+    static constexpr qint64 MaxUnsentBytes = 1024 * 1024;
+
     explicit NetConnection(std::function<void(const QString &)> logLine);
 
     void NetInit(SocketControl *socket);
@@ -59,6 +62,8 @@ private:
     void onConnected();
     void onConnectionEnded(const QString &why);
     void onEnter();
+    bool peerHasStoppedReading(qint64 moreBytes) const;
+    void endConnection(const QString &why);
     void startReceiving();
     void receiveSome();
     void receiveLater();

@@ -132,6 +132,11 @@ void SocketControl::send(const QByteArray &bytes)
     m_socket->write(bytes);
 }
 
+qint64 SocketControl::unsentBytes() const
+{
+    return m_socket->bytesToWrite();
+}
+
 bool SocketControl::hasData() const
 {
     return m_socket->bytesAvailable() > 0;

@@ -46,6 +46,8 @@ public:
     bool isConnected() const;
     bool hasData() const;
     void send(const QByteArray &bytes);
+    // What was sent and is still held here because the peer has not taken it yet.
+    qint64 unsentBytes() const;
     // All data that has arrived and not yet been taken: at most ReadBufferBytes.
     QByteArray getData();
 

@@ -1,24 +1,34 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
-class QSoundEffect;
+class QAudioSink;
 
 // Plays wave files in the background, one at a time: a new sound stops the one playing.
 // Every file it is asked to play is announced by playRequested, which is how the program's
 // sound requests can be observed where there is no audio device to hear them.
+//
+// The file is read and checked here, and its PCM samples go to the audio device through a
+// sink of their own: nothing waits for a decoder that a broken file could stall, and a file
+// that cannot be played is silence that leaves the next sound as it is.
 class SoundPlayer : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
+    ~SoundPlayer() override;
 
     // Returns at once. A missing or unplayable file, or no audio device, is silence.
     void play(const QString &path);
 
 signals:
     void playRequested(const QString &path);
+    // The sound's last sample has gone to the audio device.
+    void played(const QString &path);
 
 private:
-    QSoundEffect *m_effect = nullptr;
+    void stop();
+
+    QPointer<QAudioSink> m_sink;
 };

@@ -2,11 +2,13 @@
 #include "modLog.h"
 #include "modNet.h"
 #include "netConnection.h"
+#include "chatLineFramer.h"
 #include "socketControl.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -26,6 +28,21 @@ const QString notSent = QStringLiteral("** Message not sent: no connection is op
 const QString cancelled = QStringLiteral("** Waiting cancelled: no connection was made.");
 const QString peerClosed = QStringLiteral("** Connection ended: The remote host closed the connection.");
 const QString closedEarlier = QStringLiteral("** Closed the connection of the earlier game.");
+
+QString listeningAt(quint16 port)
+{
+    return QStringLiteral("** Listening for incoming connection at port %1...").arg(port);
+}
+
+// The port a server's log says it listens on, as a user would read it there.
+quint16 portInLog(const QStringList &log)
+{
+    static const QRegularExpression line(QStringLiteral("^\\*\\* Listening for incoming connection at port (\\d+)\\.\\.\\.$"));
+    for (const QString &text : log)
+        if (const QRegularExpressionMatch match = line.match(text); match.hasMatch())
+            return quint16(match.captured(1).toUInt());
+    return 0;
+}
 
 // One copy of the network module with its own socket on the loopback, its own log, and
 // the window parts it uses; the window's Suspend and Continue are logged in brackets.
@@ -154,6 +171,8 @@ private slots:
     void serverAcceptsOnlyOneOfTwoPeersAtOnce();
     void clientConnects();
     void twoCopiesChatBothWays();
+    void overLongLineShowsAlikeInBothLogs();
+    void peerThatNeverReadsIsGivenUp();
     void receivedBytesAreLoggedAsWholeLines_data();
     void receivedBytesAreLoggedAsWholeLines();
     void peerClosingMidChatIsLoggedWithItsLastPiece();
@@ -198,8 +217,7 @@ void NetConnectionTest::serverAcceptsAPeerThenListensNoMore()
         peer.connectToHost(QHostAddress::LocalHost, port);
     });
 
-    QCOMPARE(server.log, (QStringList{initialised, "** Listening for incoming connection at port 0...", suspended,
-                                      accepted, continued}));
+    QCOMPARE(server.log, (QStringList{initialised, listeningAt(port), suspended, accepted, continued}));
     QVERIFY(cancelShownDuringWait);
     QVERIFY(!server.cancelButton()->isVisibleTo(&server.window));
     QVERIFY(peer.waitForConnected(5000));
@@ -245,7 +263,8 @@ void NetConnectionTest::twoCopiesChatBothWays()
 {
     Side server;
     Side client;
-    start(server, serverAt(0), [&] { start(client, clientOf(QStringLiteral("127.0.0.1"), server.socket.listeningPort())); });
+    // Port 0 lets the system choose; the client finds the port in the server's log.
+    start(server, serverAt(0), [&] { start(client, clientOf(QStringLiteral("127.0.0.1"), portInLog(server.log))); });
     const qsizetype serverChat = server.log.size();
     const qsizetype clientChat = client.log.size();
 
@@ -258,8 +277,48 @@ void NetConnectionTest::twoCopiesChatBothWays()
 
     QCOMPARE(client.logSince(clientChat), (QStringList{"Tobrunk:\thello there", "Wuzzle:\t"}));
     QCOMPARE(server.log.sliced(0, serverChat),
-             (QStringList{initialised, "** Listening for incoming connection at port 0...", suspended, accepted, continued}));
+             (QStringList{initialised, listeningAt(portInLog(server.log)), suspended, accepted, continued}));
     QCOMPARE(client.log.sliced(2, clientChat - 2), (QStringList{suspended, continued, established}));
+}
+
+void NetConnectionTest::overLongLineShowsAlikeInBothLogs()
+{
+    Side server;
+    Side client;
+    start(server, serverAt(0), [&] { start(client, clientOf(QStringLiteral("127.0.0.1"), portInLog(server.log))); });
+    const qsizetype clientChat = client.log.size();
+    const QString typed = QString(ChatLineFramer::MaxLineBytes, u'x') + QStringLiteral("€ and more");
+
+    server.enter(QStringLiteral("Tobrunk"), typed);
+
+    const QString shown = QStringLiteral("Tobrunk:\t") + typed.left(ChatLineFramer::MaxLineBytes - 9) + ChatLineFramer::cutMark();
+    QCOMPARE(server.log.last(), shown);
+    QTRY_COMPARE(client.logSince(clientChat), QStringList{shown});
+}
+
+void NetConnectionTest::peerThatNeverReadsIsGivenUp()
+{
+    Side server;
+    QTcpSocket peer;
+    peer.setReadBufferSize(1);   // takes one byte and then nothing more
+    peer.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
+    acceptPeer(server, peer);
+    const QString line(30'000, u'y');
+    const qsizetype chat = server.log.size();
+
+    // The system's buffers take some megabytes before anything waits in the program.
+    for (int sent = 0; sent < 2000 && server.socket.isConnected(); ++sent) {
+        server.enter(QStringLiteral("Tobrunk"), line);
+        QCoreApplication::processEvents();
+    }
+
+    const QStringList ending = server.log.sliced(server.log.size() - 2);
+    QCOMPARE(ending, (QStringList{QStringLiteral("** Connection ended: The peer has not read the last %1 KiB of chat sent to it.")
+                                      .arg(NetConnection::MaxUnsentBytes / 1024),
+                                  notSent}));
+    QCOMPARE(server.txtCommand->text(), line);   // the line that was not sent is kept
+    QVERIFY(server.log.size() - chat > 3);
+    QVERIFY(!server.socket.isConnected());
 }
 
 void NetConnectionTest::receivedBytesAreLoggedAsWholeLines_data()
@@ -452,9 +511,8 @@ void NetConnectionTest::laterServerGameWaitsForANewPeer()
     QTcpSocket next;
     acceptPeer(server, next);
 
-    QCOMPARE(server.logSince(later), (QStringList{"A:\tunfinished", closedEarlier,
-                                                  "** Listening for incoming connection at port 0...", suspended,
-                                                  accepted, continued}));
+    QCOMPARE(server.logSince(later), (QStringList{"A:\tunfinished", closedEarlier, listeningAt(next.peerPort()),
+                                                  suspended, accepted, continued}));
     QTRY_COMPARE(earlier.state(), QAbstractSocket::UnconnectedState);
     server.enter(QStringLiteral("Tobrunk"), QStringLiteral("new game"));
     QCOMPARE(nextLine(next), QByteArray("Tobrunk:\tnew game\n"));
@@ -511,8 +569,8 @@ void NetConnectionTest::programModuleShowsReceivedMarkupAsText()
     peer.write("<b>bold</b> &amp; <a href=\"x\">link</a>\n");
 
     QTRY_COMPARE(rtfLog.toPlainText().split(QLatin1Char('\n')),
-                 (QStringList{"** Log module initialised.", initialised, "** Listening for incoming connection at port 0...",
-                              accepted, "<b>bold</b> &amp; <a href=\"x\">link</a>"}));
+                 (QStringList{"** Log module initialised.", initialised, listeningAt(peer.peerPort()), accepted,
+                              "<b>bold</b> &amp; <a href=\"x\">link</a>"}));
     QCOMPARE(modNet::NetSeed(), 0.0f);
 }
 

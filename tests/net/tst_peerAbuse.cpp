@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -187,7 +188,8 @@ private:
     {
         constexpr qint64 ahead = 256 * 1024;
         while (m_sent < m_total && m_peer.bytesToWrite() < ahead) {
-            const QByteArray piece = m_nextPiece().first(std::min<qsizetype>(pieceBytes, m_total - m_sent));
+            QByteArray piece = m_nextPiece();
+            piece.truncate(qsizetype(std::min<qint64>(piece.size(), m_total - m_sent)));
             m_lineFeeds += piece.count('\n');
             m_endsMidLine = !piece.endsWith('\n');
             m_peer.write(piece);
@@ -197,7 +199,6 @@ private:
         }
     }
 
-    static constexpr qsizetype pieceBytes = 64 * 1024;
     QTcpSocket &m_peer;
     qint64 m_total;
     Piece m_nextPiece;
@@ -215,9 +216,38 @@ Flood::Piece randomBytes()
     };
 }
 
-Flood::Piece oneByteLines()
+// Lines of one character each, going round a cycle of them, so that their order shows.
+const QString lineCycle = QStringLiteral("0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+
+Flood::Piece shortLines(bool empty)
 {
-    return [] { return QByteArray("x\n").repeated(32 * 1024); };
+    return [empty, next = qsizetype(0)]() mutable {
+        QByteArray piece;
+        for (int line = 0; line < 32 * 1024; ++line, next = (next + 1) % lineCycle.size()) {
+            if (!empty)
+                piece += char(lineCycle[next].unicode());
+            piece += '\n';
+        }
+        return piece;
+    };
+}
+
+// The lines the log shows last, before the one that tells of the connection's end.
+QStringList lastLinesBeforeTheEnd(const QTextDocument &log, qsizetype count)
+{
+    QStringList lines;
+    for (QTextBlock block = log.lastBlock().previous(); block.isValid() && lines.size() < count; block = block.previous())
+        lines.prepend(block.text());
+    return lines;
+}
+
+// What the last `count` of `total` lines of a cycle flood are.
+QStringList cycleTail(qint64 total, qsizetype count, bool empty)
+{
+    QStringList lines;
+    for (qint64 line = total - count; line < total; ++line)
+        lines << (empty ? QString() : QString(lineCycle[line % lineCycle.size()]));
+    return lines;
 }
 
 bool isShownInALine(QChar character)
@@ -246,7 +276,7 @@ bool connectionEnded(const Host &host)
 
 } // namespace
 
-enum class FloodKind { RandomBytes, OneByteLines };
+enum class FloodKind { RandomBytes, EmptyLines, OneCharacterLines };
 Q_DECLARE_METATYPE(FloodKind)
 
 enum class Vanishing { Closes, Resets };
@@ -284,7 +314,8 @@ void PeerAbuseTest::floodKeepsClicksFlowingAndLosesNoLine_data()
     QTest::addColumn<qint64>("bytes");
 
     QTest::newRow("100 MB of random bytes") << FloodKind::RandomBytes << qint64(100'000'000);
-    QTest::newRow("a million one-byte lines") << FloodKind::OneByteLines << qint64(2'000'000);
+    QTest::newRow("5 million empty lines") << FloodKind::EmptyLines << qint64(5'000'000);
+    QTest::newRow("5 million 2-byte lines") << FloodKind::OneCharacterLines << qint64(10'000'000);
 }
 
 void PeerAbuseTest::floodKeepsClicksFlowingAndLosesNoLine()
@@ -293,35 +324,45 @@ void PeerAbuseTest::floodKeepsClicksFlowingAndLosesNoLine()
     QFETCH(qint64, bytes);
     Host host;
     QVERIFY(host.peer.waitForConnected(5000));
-    const int linesBefore = host.rtfLog->blockCount();
     resetPeakMemory();
     const qint64 memoryBefore = peakMemoryKiB();
     QElapsedTimer took;
     took.start();
 
     ClickProbe probe;
-    Flood flood(host.peer, bytes, kind == FloodKind::RandomBytes ? randomBytes() : oneByteLines());
+    Flood flood(host.peer, bytes, kind == FloodKind::RandomBytes ? randomBytes() : shortLines(kind == FloodKind::EmptyLines));
     QTRY_VERIFY2_WITH_TIMEOUT(connectionEnded(host), qPrintable(QStringLiteral("%1 of %2 bytes sent").arg(flood.sent()).arg(bytes)),
-                              90'000);
+                              200'000);
 
     const qint64 memoryGrowth = peakMemoryKiB() - memoryBefore;
-    const qint64 logBytes = host.rtfLog->document()->characterCount() * qint64(sizeof(QChar));
-    // The log keeps every line, so memory grows with it; the figure is reported, and the
-    // bound on what waits unlogged is checked with a line that never ends.
+    const QTextDocument &log = *host.rtfLog->document();
     qInfo("%lld bytes in %lld ms; longest wait of %d clicks: %lld ms; peak memory grew by %lld KiB "
-          "for a log of %d lines holding %lld KiB of text",
-          flood.sent(), took.elapsed(), probe.clicksHandled(), probe.longestWaitMs(), memoryGrowth,
-          host.rtfLog->blockCount(), logBytes / 1024);
-    // Each received line is a log line of its own, and one more tells of the end.
-    const qint64 received = flood.lineFeeds() + (flood.endsMidLine() ? 1 : 0);
-    QCOMPARE(host.rtfLog->blockCount(), linesBefore + received + 1);
+          "for a log of %d lines holding %d characters",
+          flood.sent(), took.elapsed(), probe.clicksHandled(), probe.longestWaitMs(), memoryGrowth, log.blockCount(),
+          log.characterCount());
+    // The log holds its newest lines, as many as its bounds let it, the last one telling of
+    // the end: random bytes make long lines, which reach the bound on characters first.
+    QVERIFY(log.blockCount() <= modLog::MaxLines && log.characterCount() <= modLog::MaxCharacters);
+    QVERIFY(log.blockCount() == modLog::MaxLines ||
+            log.characterCount() > modLog::MaxCharacters - ChatLineFramer::MaxLineBytes - ChatLineFramer::cutMark().size());
+    QVERIFY(host.rtfLog->textCursor().atEnd());
+    QCOMPARE(host.rtfLog->verticalScrollBar()->value(), host.rtfLog->verticalScrollBar()->maximum());
     QString badLine;
-    QVERIFY2(linesAreBoundedPlainText(*host.rtfLog->document(), badLine), qPrintable(badLine));
+    QVERIFY2(linesAreBoundedPlainText(log, badLine), qPrintable(badLine));
+    if (kind != FloodKind::RandomBytes) {
+        const qsizetype kept = modLog::MaxLines - 1;
+        const bool empty = kind == FloodKind::EmptyLines;
+        QCOMPARE(flood.lineFeeds(), bytes / (empty ? 1 : 2));
+        QCOMPARE(lastLinesBeforeTheEnd(log, kept), cycleTail(flood.lineFeeds(), kept, empty));
+    }
     QVERIFY(probe.clicksHandled() > 0);
-    // The one time bound of the suite: clicks must stay live during a flood. Measured
-    // waits are below 20 ms, so the bound leaves a wide margin.
-    if (figuresAreTheProgramsOwn())
+    if (figuresAreTheProgramsOwn()) {
+        // A log at its bound holds a few megabytes; the rest is the receiver's bounded buffers.
+        QVERIFY2(memoryGrowth < 64 * 1024, qPrintable(QString::number(memoryGrowth)));
+        // The one time bound of the suite: clicks must stay live during a flood. Measured
+        // waits are below 20 ms, so the bound leaves a wide margin.
         QVERIFY2(probe.longestWaitMs() < 100, qPrintable(QString::number(probe.longestWaitMs())));
+    }
 }
 
 void PeerAbuseTest::hostileTextStaysPlainText_data()

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSize>
+
+#include <cstdint>
+
+// The largest bitmap a style may use: its edge in pixels, and its file, which leaves room
+// for a 32-bit bitmap of that edge with its headers, palette and colour profile.
+inline constexpr int MaxBitmapEdge = 1024;
+inline constexpr qint64 MaxBitmapFileBytes = qint64(MaxBitmapEdge) * MaxBitmapEdge * 4 + 64 * 1024;
+
+// Why the bytes of a file are no bitmap the style loader takes; None when they are one.
+enum class BitmapFault {
+    None,
+    NotBmp,             // it does not begin as a BMP file does
+    UnreadableHeader,   // its headers are cut short or say nothing that makes sense
+    TooManyPixels,      // wider or taller than MaxBitmapEdge
+    Truncated,          // shorter than its headers promise
+    BadRle,             // its compressed rows do not set every pixel
+    Undecodable,        // Qt's reader does not take it
+};
+
+// What the headers of a BMP file say, as far as the loader needs it.
+struct BmpHeader {
+    uint32_t fileSize = 0;
+    uint32_t dataOffset = 0;
+    uint32_t infoSize = 0;
+    int32_t width = 0;
+    int32_t height = 0;   // negative: the rows are stored top to bottom
+    uint16_t bitsPerPixel = 0;
+    uint32_t compression = 0;
+    uint32_t imageSize = 0;   // of the pixel data; 0 in many uncompressed files
+
+    QSize size() const;
+};
+
+// Reads the headers of a BMP file; the fault when there are none to read.
+BitmapFault readBmpHeader(const QByteArray &file, BmpHeader &header);
+
+// Whether the whole file can be decoded with every pixel defined, as far as its bytes can
+// tell: its headers are readable, its size is within bounds, the file holds all that its
+// headers promise, and compressed rows set every pixel.
+BitmapFault bmpFault(const QByteArray &file);
