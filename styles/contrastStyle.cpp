@@ -24,7 +24,7 @@ constexpr double inkWidth = 32;       // about three times Walnut's stained groo
 // it; the block keeps further off, since being solid it would merge with the frame into one
 // black square.
 constexpr double contentInset = gridLine + frameWidth + 4;
-constexpr double blockInset = contentInset + 8;
+constexpr double blockInset = contentInset + 6;
 
 QImage whiteTile()
 {
