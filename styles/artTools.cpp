@@ -60,6 +60,14 @@ void stroke(QImage &image, const QPainterPath &path, QColor colour, double width
     painter.drawPath(path);
 }
 
+void band(QImage &image, double inset, double width, QColor colour)
+{
+    QPainter painter(&image);
+    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    const double middle = inset + width / 2;
+    painter.drawRect(QRectF(middle, middle, artEdge - 2 * middle, artEdge - 2 * middle));
+}
+
 QPainterPath cross(double inset)
 {
     QPainterPath path;

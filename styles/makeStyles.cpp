@@ -43,7 +43,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QDir styles(QString::fromLocal8Bit(argv[1]));
-    for (const StyleArt &art : {walnutStyle(), neonStyle()}) {
+    for (const StyleArt &art : {walnutStyle(), neonStyle(), contrastStyle()}) {
         if (!writeStyle(styles, art)) {
             std::fprintf(stderr, "could not write the style %s\n", qPrintable(art.name));
             return 1;

@@ -1,5 +1,5 @@
-// "Neon": a night-blue board with glowing cyan seams, marks bent from magenta and cyan
-// neon tube, an amber warning sign for an obstacle, and synthesiser sounds.
+// "Neon": a night-blue board of squares framed in ice-blue neon tube, marks bent from
+// magenta and cyan tube, a lime-lit block for an obstacle, and synthesiser sounds.
 
 #include "artTools.h"
 #include "styleArt.h"
@@ -7,7 +7,6 @@
 
 #include <QPainter>
 
-#include <algorithm>
 #include <cmath>
 
 using namespace artTools;
@@ -15,24 +14,17 @@ using namespace artTools;
 namespace {
 
 const QColor night(9, 11, 28);
-const QColor seam(0, 120, 210);
+const QColor ice(90, 130, 255);
 const QColor magenta(255, 46, 196);
 const QColor cyan(30, 220, 255);
-const QColor amber(255, 150, 24);
+const QColor lime(140, 255, 40);
 
-QImage nightTile()
-{
-    QImage image = canvas(night);
-    for (int y = 0; y < artEdge; ++y) {
-        for (int x = 0; x < artEdge; ++x) {
-            const int edge = std::min({x, y, artEdge - 1 - x, artEdge - 1 - y});
-            const double glow = 0.85 * std::exp(-edge / 2.2);
-            const QColor haze = mix(night, QColor(16, 18, 44), smoothNoise(x / 30.0, y / 30.0, 7));
-            image.setPixelColor(x, y, mix(haze, seam, glow));
-        }
-    }
-    return image;
-}
+constexpr double markTube = 8;
+// The frame's tube is thick and pale, so that every square holds light enough for the
+// highlight to take away.
+constexpr double frameTube = 9;
+constexpr double frameInset = 9;
+constexpr double haloSpread = 24;   // how much wider than its tube the faintest halo is
 
 QColor withAlpha(QColor colour, int alpha)
 {
@@ -41,46 +33,60 @@ QColor withAlpha(QColor colour, int alpha)
 }
 
 // A lit tube: wide faint halos, then the bright tube, then its near-white core.
-void tube(QImage &image, const QPainterPath &path, QColor colour)
+void tube(QImage &image, const QPainterPath &path, QColor colour, double width)
 {
-    stroke(image, path, withAlpha(colour, 26), 30);
-    stroke(image, path, withAlpha(colour, 48), 20);
-    stroke(image, path, withAlpha(colour, 110), 12);
-    stroke(image, path, mix(colour, Qt::white, 0.35), 6);
-    stroke(image, path, mix(colour, Qt::white, 0.85), 2.2);
+    stroke(image, path, withAlpha(colour, 26), width + haloSpread);
+    stroke(image, path, withAlpha(colour, 48), width + 14);
+    stroke(image, path, withAlpha(colour, 110), width + 6);
+    stroke(image, path, mix(colour, Qt::white, 0.35), width);
+    stroke(image, path, mix(colour, Qt::white, 0.85), width * 0.37);
+}
+
+QPainterPath roundedSquare(double inset, double radius)
+{
+    QPainterPath path;
+    path.addRoundedRect(QRectF(inset, inset, artEdge - 2 * inset, artEdge - 2 * inset), radius, radius);
+    return path;
+}
+
+QImage nightTile()
+{
+    QImage image = canvas(night);
+    for (int y = 0; y < artEdge; ++y)
+        for (int x = 0; x < artEdge; ++x)
+            image.setPixelColor(x, y, mix(night, QColor(16, 18, 44), smoothNoise(x / 30.0, y / 30.0, 7)));
+    tube(image, roundedSquare(frameInset, 12), ice, frameTube);
+    return image;
 }
 
 QImage glowing(const QPainterPath &path, QColor colour)
 {
     QImage image = nightTile();
-    tube(image, path, colour);
+    tube(image, path, colour, markTube);
     return image;
 }
 
-QImage warningSign()
+// Filled and square, so that it shares neither the marks' outlines nor their colours.
+QImage litBlock()
 {
     QImage image = nightTile();
+    const QPainterPath block = roundedSquare(42, 6);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(52, 26, 6));
-        painter.drawRoundedRect(QRectF(40, 40, 60, 60), 6, 6);
+        painter.fillPath(block, mix(night, lime, 0.5));
     }
-    QPainterPath frame;
-    frame.addRoundedRect(QRectF(36, 36, 68, 68), 8, 8);
-    QPainterPath bar;
-    bar.moveTo(52, 88);
-    bar.lineTo(88, 52);
-    tube(image, frame, amber);
-    tube(image, bar, amber);
+    tube(image, block, lime, markTube);
     return image;
 }
 
-// Blue taken out: magenta tubes burn red-orange, cyan ones green, the seams go green.
-QImage tintMask()
+// Green and blue taken out of the frame and its halo only: the ice-blue tube burns red
+// and loses most of its light, while the mark inside keeps its colour.
+QImage rimMask()
 {
-    return canvas(QColor(255, 0xF0, 0x00));
+    QImage image = canvas(Qt::white);
+    band(image, 0, frameInset + (frameTube + haloSpread) / 2, QColor(255, 0x30, 0x00));
+    return image;
 }
 
 QByteArray blip()
@@ -130,9 +136,9 @@ StyleArt neonStyle()
     art.name = QStringLiteral("Neon");
     art.cell = nightTile();
     art.x = glowing(cross(36), magenta);
-    art.o = glowing(ring(37), cyan);
-    art.obstacle = warningSign();
-    art.highlight = tintMask();
+    art.o = glowing(ring(35), cyan);
+    art.obstacle = litBlock();
+    art.highlight = rimMask();
     art.mark = blip();
     art.win = arpeggio();
     art.lose = fallingSweep();

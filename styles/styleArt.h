@@ -23,3 +23,4 @@ inline constexpr int artEdge = 140;
 
 StyleArt walnutStyle();
 StyleArt neonStyle();
+StyleArt contrastStyle();

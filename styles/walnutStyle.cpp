@@ -92,9 +92,7 @@ QImage ironPlate()
 QImage goldenMask()
 {
     QImage image = canvas(QColor(255, 255, 0x3F));
-    QPainter painter(&image);
-    painter.setPen(QPen(QColor(255, 0xC0, 0x00), 9, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawRect(QRectF(9.5, 9.5, artEdge - 19, artEdge - 19));
+    band(image, 5, 9, QColor(255, 0xC0, 0x00));
     return image;
 }
 
