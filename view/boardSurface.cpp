@@ -56,6 +56,11 @@ BoardSurface::BoardSurface(QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
+bool BoardSurface::canDraw() const
+{
+    return !m_image.isNull();
+}
+
 void BoardSurface::setBackColor(QColor colour)
 {
     m_backColor = colour;
@@ -120,8 +125,10 @@ void BoardSurface::focusOutEvent(QFocusEvent *event)
 void BoardSurface::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    // The image never is smaller than the widget (it only grows), so it covers every
-    // pixel the opaque widget promised to paint.
+    // The opaque widget promised to paint every pixel: beyond the bounded image, the
+    // background is all there is.
+    if (!m_image.rect().contains(event->rect()))
+        painter.fillRect(event->rect(), m_backColor);
     painter.drawImage(event->rect().topLeft(), m_image, event->rect());
     if (hasFocus())
         drawCursor(painter);
@@ -146,10 +153,14 @@ void BoardSurface::drawCursor(QPainter &painter) const
 void BoardSurface::resizeEvent(QResizeEvent *event)
 {
     // Growing keeps what was drawn; shrinking keeps it too, for when the surface grows back.
-    const QSize size = event->size().expandedTo(m_image.size());
+    const QSize size = event->size().expandedTo(m_image.size()).boundedTo(QSize(MaxImageEdge, MaxImageEdge));
     if (size == m_image.size())
         return;
     QImage grown(size, QImage::Format_RGB32);
+    if (grown.isNull()) {
+        m_image = QImage();   // no memory for it: nothing is drawn until one can be had
+        return;
+    }
     grown.fill(m_backColor);
     QPainter(&grown).drawImage(0, 0, m_image);
     m_image = grown;

@@ -17,10 +17,17 @@
 class BoardSurface : public QWidget {
     Q_OBJECT
 public:
+    // The persistent image is never larger than this on either side, more than any screen
+    // shows of a board: however large the window, it costs at most 256 MiB. What lies
+    // beyond it shows the background.
+    static constexpr int MaxImageEdge = 8192;
+
     explicit BoardSurface(QWidget *parent = nullptr);
 
     QImage &image() { return m_image; }
     const QImage &image() const { return m_image; }
+    // False while there is no image to draw on: one as large as the surface could not be had.
+    bool canDraw() const;
 
     // Clears the whole persistent image to the colour, which also fills any area the
     // surface gains when it grows.

@@ -46,7 +46,10 @@ private:
 };
 
 // A wide circle costs a path stroke; all the O's of a board are alike, so the last one
-// drawn is kept as a stamp, transparent around the ring, and stamped again.
+// drawn is kept as a stamp, transparent around the ring, and stamped again. A circle of
+// a cell larger than any screen shows is stroked instead: its stamp could take gigabytes.
+constexpr int LargestStampedRadius = 1024;
+
 struct CircleStamp {
     int radius = -1;
     int width = 0;
@@ -103,8 +106,9 @@ QColor toQColor(uint32_t colour)
 }
 
 PaintingBatch::PaintingBatch(BoardSurface &surface)
-    : m_painter(&surface.image())
 {
+    if (surface.canDraw())
+        m_painter.begin(&surface.image());
     batchPainter = &m_painter;
     batchSurface = &surface;
 }
@@ -123,6 +127,8 @@ void clear(BoardSurface &surface, uint32_t colour)
 
 void line(BoardSurface &surface, QPoint from, QPoint to, uint32_t colour)
 {
+    if (!surface.canDraw())
+        return;
     RequestPainter painter(surface);
     if (from.x() == to.x() || from.y() == to.y()) {
         strokeAlongAxis(painter, surface, from, to, colour);
@@ -135,6 +141,8 @@ void line(BoardSurface &surface, QPoint from, QPoint to, uint32_t colour)
 
 void box(BoardSurface &surface, QPoint corner, QPoint oppositeCorner, uint32_t colour)
 {
+    if (!surface.canDraw())
+        return;
     const QPoint otherCorner(oppositeCorner.x(), corner.y());
     const QPoint fourthCorner(corner.x(), oppositeCorner.y());
     RequestPainter painter(surface);
@@ -147,21 +155,31 @@ void box(BoardSurface &surface, QPoint corner, QPoint oppositeCorner, uint32_t c
 
 void filledBox(BoardSurface &surface, QPoint corner, QPoint oppositeCorner, uint32_t colour)
 {
+    if (!surface.canDraw())
+        return;
     RequestPainter(surface)->fillRect(QRect(corner, oppositeCorner).normalized(), toQColor(colour));
     scheduleRepaint(surface);
 }
 
 void circle(BoardSurface &surface, QPoint centre, int radius, uint32_t colour)
 {
-    if (radius < 0)
-        return;   // a cell too small to hold a circle
-    const CircleStamp &stamp = circleStamp(radius, surface.drawWidth(), colour);
-    RequestPainter(surface)->drawImage(centre - QPoint(stamp.half, stamp.half), stamp.image);
+    if (radius < 0 || !surface.canDraw())
+        return;   // a cell too small to hold a circle, or no image to draw on
+    RequestPainter painter(surface);
+    if (radius + surface.drawWidth() > LargestStampedRadius) {
+        painter.stroke(surface, colour);
+        painter->drawEllipse(centre, radius, radius);
+    } else {
+        const CircleStamp &stamp = circleStamp(radius, surface.drawWidth(), colour);
+        painter->drawImage(centre - QPoint(stamp.half, stamp.half), stamp.image);
+    }
     scheduleRepaint(surface);
 }
 
 void stretchCopy(BoardSurface &surface, const QImage &image, int sourceEdge, QRect target, RasterOp operation)
 {
+    if (!surface.canDraw())
+        return;
     RequestPainter painter(surface);
     painter->setCompositionMode(operation == RasterOp::SourceCopy ? QPainter::CompositionMode_Source
                                                                   : QPainter::RasterOp_SourceAndDestination);

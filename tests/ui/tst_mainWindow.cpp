@@ -1,7 +1,10 @@
+#include "boardPainter.h"
 #include "boardSurface.h"
 #include "boardText.h"
 #include "frmMain.h"
 #include "recordingHooks.h"
+#include "styleImages.h"
+#include "view/testStyleFolder.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -61,12 +64,15 @@ void waitForPaint(frmMain &window, RecordingHooks &recorder)
 class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { TestStyleFolder::prepareStylesFolder(); }
     void cleanup();
 
     void settlesTheLayout_data();
     void settlesTheLayout();
     void holdsTheSmallestSize();
     void showingPaintsOnceLaidOut();
+    void hugeWindowIsDrawnWithinBounds_data();
+    void hugeWindowIsDrawnWithinBounds();
     void clickBecomesTheSquareUnderIt_data();
     void clickBecomesTheSquareUnderIt();
     void everyButtonPlacesAMark_data();
@@ -172,6 +178,44 @@ void MainWindowTest::showingPaintsOnceLaidOut()
     window->show();
 
     QTRY_COMPARE(cellSizeAtRedraw, int16_t(43));
+}
+
+void MainWindowTest::hugeWindowIsDrawnWithinBounds_data()
+{
+    QTest::addColumn<QSize>("clientArea");
+    QTest::newRow("1000 x 30000") << QSize(1000, 30000);
+    QTest::newRow("30000 x 30000") << QSize(30000, 30000);
+}
+
+// A window far larger than any screen, in a bitmap style, with the real painter: the board
+// is drawn into an image of bounded size, and a game is played on it.
+void MainWindowTest::hugeWindowIsDrawnWithinBounds()
+{
+    QFETCH(QSize, clientArea);
+    RecordingHooks recorder;
+    TestStyleFolder style(QStringLiteral("tst_mainWindow"));
+    for (const QString file : {"cell.bmp", "x.bmp", "o.bmp", "obstacle.bmp", "highlight.bmp"})
+        style.putSolid(file, file == QLatin1String("cell.bmp") ? Qt::darkCyan : Qt::white);
+    state.settings.StyleName = QStringLiteral("tst_mainWindow");
+    hooks.RedrawBoard = modBoard::RedrawBoard;
+    hooks.DrawCell = modBoard::DrawCell;
+    hooks.HighlightLine = modBoard::HighlightLine;
+    auto window = std::make_unique<frmMain>();
+    startPlaying();
+    state.settings.CellsToWin = 1;
+    modBoard::AttachBoard(window->picBoard);
+
+    // Qt's own copy of a 30000 x 30000 window on the screen takes 3.6 GB; the board's
+    // picture takes no more than its bound.
+    showWithClientArea(*window, clientArea);
+    QTRY_VERIFY(state.metrics.CellSize > 1000);
+    click(*window, QPointF(10, 10));
+
+    QCOMPARE(recorder.callsStartingWith(QStringLiteral("box ")), QStringList{"box Tobrunk won the game!"});
+    const QImage &picture = window->picBoard->image();
+    QVERIFY(picture.width() <= BoardSurface::MaxImageEdge && picture.height() <= BoardSurface::MaxImageEdge);
+    QCOMPARE(picture.pixelColor(picture.width() - 1, picture.height() - 1), QColor(Qt::darkCyan));   // a free cell
+    modBoard::ReleaseStyle();
 }
 
 void MainWindowTest::clickBecomesTheSquareUnderIt_data()
