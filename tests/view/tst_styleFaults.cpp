@@ -1,17 +1,22 @@
+#include "bmpFiles.h"
 #include "boardPainter.h"
 #include "boardText.h"
 #include "modGame.h"
 #include "recordingHooks.h"
 #include "soundPlayer.h"
+#include "specialFiles.h"
 #include "styleImages.h"
 #include "styleSound.h"
 #include "surfaceProbe.h"
 #include "testStyleFolder.h"
+#include "waveFiles.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <optional>
 
 
 // Broken styles: a game in a style whose folder, files or file contents are missing or
@@ -144,12 +149,30 @@ void putGoodStyle(TestStyleFolder &style)
     style.putSolid(QStringLiteral("highlight.bmp"), Qt::white);
 }
 
-// Replaces a file of the style with the contents, or removes it for null contents.
-void putFault(TestStyleFolder &style, const QString &file, const QByteArray &contents)
+// What takes the place of a good file: other bytes, no file at all, or no regular file.
+struct Fault {
+    QByteArray contents;                  // null: missing, unless special
+    std::optional<SpecialFile> special = std::nullopt;
+};
+
+void putFault(TestStyleFolder &style, const QString &file, const Fault &fault)
 {
-    style.remove(file);
-    if (!contents.isNull())
-        style.putBytes(file, contents);
+    removeSpecialFile(style.path(file));
+    if (fault.special)
+        makeSpecialFile(*fault.special, style.path(file));
+    else if (!fault.contents.isNull())
+        style.putBytes(file, fault.contents);
+}
+
+// The faults every style file is tried with, besides those of its kind's contents.
+QList<std::pair<const char *, Fault>> fileFaults()
+{
+    return {{"missing", {}},
+            {"empty", {QByteArray("")}},
+            {"a sparse file of 50 GB", {{}, SpecialFile::Sparse50GB}},
+            {"a link to /dev/zero", {{}, SpecialFile::LinkToDevZero}},
+            {"a FIFO", {{}, SpecialFile::Fifo}},
+            {"a folder", {{}, SpecialFile::Folder}}};
 }
 
 // Cell (x, y)'s pixels, but its first row and column, where the drawn grid meets them.
@@ -163,6 +186,8 @@ QList<QPoint> cellPixels(QPoint cell)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Fault)
 
 void tst_styleFaults::initTestCase()
 {
@@ -190,7 +215,7 @@ void tst_styleFaults::missingStylesFolderShowsTheDrawnPicture()
 void tst_styleFaults::brokenBitmapShowsTheDrawnCell_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<QByteArray>("contents");   // null: the file is missing
+    QTest::addColumn<Fault>("fault");
     QTest::addColumn<QPoint>("cell");           // a cell that shows the file
     QTest::addColumn<QString>("drawn");         // what of the drawn style's picture shows there
     QTest::addColumn<QColor>("elsewhere");      // what the rest of the cell shows
@@ -210,27 +235,32 @@ void tst_styleFaults::brokenBitmapShowsTheDrawnCell_data()
         {"highlight.bmp", {1, 0}, "HighlightColor", xColour, xColour},   // white padding keeps the X
     };
     const QByteArray good = bitmapFile(140);
-    const QList<std::pair<const char *, QByteArray>> failures = {
-        {"missing", QByteArray()},
-        {"empty", QByteArray("")},
-        {"truncated", good.left(good.size() / 2)},
-        {"garbage", garbage("BM")},
-    };
+    QList<std::pair<const char *, Fault>> failures = fileFaults();
+    const QByteArray rle8 = bmpFiles::filledRle(8, 140, 140);
+    const QByteArray rle4 = bmpFiles::filledRle(4, 140, 140);
+    failures << std::pair{"truncated", Fault{good.left(good.size() / 2)}} << std::pair{"garbage", Fault{garbage("BM")}}
+             << std::pair{"RLE8 cut short", Fault{bmpFiles::rleBitmap(8, Qt::black, rle8.left(rle8.size() / 2))}}
+             << std::pair{"RLE4 cut short", Fault{bmpFiles::rleBitmap(4, Qt::black, rle4.left(rle4.size() / 3))}}
+             << std::pair{"RLE8 run past its row", Fault{bmpFiles::rleBitmap(8, Qt::black, "\xff\x01" + rle8)}}
+             << std::pair{"RLE4 pixels skipped", Fault{bmpFiles::rleBitmap(4, Qt::black, QByteArray("\0\2\3\2", 4) + rle4)}};
     for (const Bitmap &bitmap : bitmaps) {
         const QString file = QLatin1String(bitmap.file);
-        for (const auto &[failure, contents] : failures)
+        for (const auto &[failure, fault] : std::as_const(failures))
             QTest::newRow(qPrintable(file + QLatin1Char(' ') + QLatin1String(failure)))
-                << file << contents << bitmap.cell << bitmap.drawn << bitmap.ground;
+                << file << fault << bitmap.cell << bitmap.drawn << bitmap.ground;
         // Loaded, so not drawn: the rest of the copied square shows the padding.
-        QTest::newRow(qPrintable(file + QStringLiteral(" 1 x 1"))) << file << bitmapFile(1) << bitmap.cell << ""
+        QTest::newRow(qPrintable(file + QStringLiteral(" 1 x 1"))) << file << Fault{bitmapFile(1)} << bitmap.cell << ""
                                                                     << bitmap.padded;
+        for (const int bits : {8, 4})
+            QTest::newRow(qPrintable(file + QStringLiteral(" RLE%1 whole").arg(bits)))
+                << file << Fault{bmpFiles::rleBitmap(bits, Qt::black)} << bitmap.cell << "" << QColor(Qt::black);
     }
 }
 
 void tst_styleFaults::brokenBitmapShowsTheDrawnCell()
 {
     QFETCH(QString, file);
-    QFETCH(QByteArray, contents);
+    QFETCH(Fault, fault);
     QFETCH(QPoint, cell);
     QFETCH(QString, drawn);
     QFETCH(QColor, elsewhere);
@@ -241,7 +271,7 @@ void tst_styleFaults::brokenBitmapShowsTheDrawnCell()
                                              {"HighlightColor", palette.HighlightColor}};
     TestStyleFolder style(styleName);
     putGoodStyle(style);
-    putFault(style, file, contents);
+    putFault(style, file, fault);
 
     const QImage picture = playInStyle(styleName);
 
@@ -257,23 +287,23 @@ void tst_styleFaults::brokenBitmapShowsTheDrawnCell()
 void tst_styleFaults::brokenSoundLeavesTheGameAsItIs_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<QByteArray>("contents");   // null: the file is missing
-    for (const QString file : {"mark.wav", "win.wav", "lose.wav", "no.wav"}) {
-        QTest::newRow(qPrintable(file + QStringLiteral(" missing"))) << file << QByteArray();
-        QTest::newRow(qPrintable(file + QStringLiteral(" empty"))) << file << QByteArray("");
-        QTest::newRow(qPrintable(file + QStringLiteral(" garbage"))) << file << garbage("RIFF");
-    }
+    QTest::addColumn<Fault>("fault");
+    QList<std::pair<const char *, Fault>> failures = fileFaults();
+    failures << std::pair{"garbage", Fault{garbage("RIFF")}} << std::pair{"cut short", Fault{waveFiles::cutShort()}};
+    for (const QString file : {"mark.wav", "win.wav", "lose.wav", "no.wav"})
+        for (const auto &[failure, fault] : std::as_const(failures))
+            QTest::newRow(qPrintable(file + QLatin1Char(' ') + QLatin1String(failure))) << file << fault;
 }
 
 void tst_styleFaults::brokenSoundLeavesTheGameAsItIs()
 {
     QFETCH(QString, file);
-    QFETCH(QByteArray, contents);
+    QFETCH(Fault, fault);
     TestStyleFolder style(styleName);
     putGoodStyle(style);
     const QImage won = playInStyle(styleName, win);
     const QImage tied = playInStyle(styleName, tie);
-    putFault(style, file, contents);
+    putFault(style, file, fault);
     QSignalSpy requests(&modUtil::soundPlayer(), &SoundPlayer::playRequested);
 
     QCOMPARE(playInStyle(styleName, win), won);
