@@ -30,6 +30,11 @@ bool readSound(const QString &path, PcmSound &sound)
 
 } // namespace
 
+SoundPlayer::SoundPlayer(QObject *parent)
+    : QObject(parent)
+{
+}
+
 SoundPlayer::~SoundPlayer()
 {
     stop();
@@ -47,28 +52,31 @@ void SoundPlayer::play(const QString &path)
     const QAudioFormat format = audioFormat(sound.format);
     if (!device.isFormatSupported(format))
         return;
-    auto *sink = new QAudioSink(device, format, this);
-    auto *samples = new QBuffer(sink);
-    samples->setData(sound.samples);
-    samples->open(QIODevice::ReadOnly);
-    connect(sink, &QAudioSink::stateChanged, this, [this, sink, samples, path](QAudio::State state) {
-        if (state == QAudio::IdleState && samples->atEnd() && sink == m_sink) {
-            emit played(path);
-            stop();
-        }
+    m_samples = std::make_unique<QBuffer>();
+    m_samples->setData(sound.samples);
+    m_samples->open(QIODevice::ReadOnly);
+    m_sink = std::make_unique<QAudioSink>(device, format);
+    connect(m_sink.get(), &QAudioSink::stateChanged, this, [this, path](QAudio::State state) {
+        if (state == QAudio::IdleState && m_samples->atEnd())
+            QMetaObject::invokeMethod(this, [this, path] { finish(path); }, Qt::QueuedConnection);
     });
-    m_sink = sink;
-    sink->start(samples);
+    m_sink->start(m_samples.get());
 }
 
-// The sink goes with the event loop's next turn, not inside its own signal.
+void SoundPlayer::finish(const QString &path)
+{
+    if (!m_sink || m_sink->state() != QAudio::IdleState)
+        return;   // a newer sound has taken its place
+    stop();
+    emit played(path);
+}
+
 void SoundPlayer::stop()
 {
     if (!m_sink)
         return;
-    QAudioSink *sink = m_sink;
-    m_sink = nullptr;
-    sink->disconnect(this);
-    sink->stop();
-    sink->deleteLater();
+    m_sink->disconnect(this);
+    m_sink->stop();
+    m_sink.reset();
+    m_samples.reset();
 }

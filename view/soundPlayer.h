@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
+#include <memory>
+
 class QAudioSink;
+class QBuffer;
 
 // Plays wave files in the background, one at a time: a new sound stops the one playing.
 // Every file it is asked to play is announced by playRequested, which is how the program's
@@ -16,7 +18,7 @@ class QAudioSink;
 class SoundPlayer : public QObject {
     Q_OBJECT
 public:
-    using QObject::QObject;
+    explicit SoundPlayer(QObject *parent = nullptr);
     ~SoundPlayer() override;
 
     // Returns at once. A missing or unplayable file, or no audio device, is silence.
@@ -28,7 +30,9 @@ signals:
     void played(const QString &path);
 
 private:
+    void finish(const QString &path);
     void stop();
 
-    QPointer<QAudioSink> m_sink;
+    std::unique_ptr<QAudioSink> m_sink;
+    std::unique_ptr<QBuffer> m_samples;   // what the sink plays, as long as it plays
 };
