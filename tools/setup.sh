@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(build-essential cmake qt6-base-dev qt6-multimedia-dev qt6-svg-dev libbenchmark-dev
-          desktop-file-utils appstream strace clang libclang-rt-14-dev groff-base man-db)
+          desktop-file-utils appstream strace clang libclang-rt-14-dev groff-base man-db
+          dpkg-dev lintian)
 
 missing_packages() {
     local package
