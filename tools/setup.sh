@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what building and testing Krellum needs on Debian 12 and configures a build.
-# Usage: source from tools/play or tools/test.
+# Usage: source from the other tools.
 set -euo pipefail
 
 packages=(build-essential cmake qt6-base-dev qt6-multimedia-dev qt6-svg-dev libbenchmark-dev
@@ -32,6 +32,21 @@ build() {
     shift
     cmake -S "$root" -B "$dir" "$@" >/dev/null
     cmake --build "$dir" --parallel "$(nproc)"
+}
+
+# The environment in which the game runs headless: no display, no session bus.
+headless=(QT_QPA_PLATFORM=offscreen DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent)
+
+# lists_folder FOLDER COMMAND...: runs COMMAND, which starts the game and ends it within a
+# bounded time, under strace, and succeeds when the game opened FOLDER to list it.
+lists_folder() {
+    local folder=$1 trace status=0
+    shift
+    trace=$(mktemp)
+    strace -f -qq -o "$trace" -e trace=openat "$@" >/dev/null 2>&1 || true
+    grep -Eq "openat\(AT_FDCWD, \"$folder\", [^)]*O_DIRECTORY[^)]*\) = [0-9]+" "$trace" || status=1
+    rm -f "$trace"
+    return "$status"
 }
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
