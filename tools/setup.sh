@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(build-essential cmake qt6-base-dev qt6-multimedia-dev qt6-svg-dev libbenchmark-dev
           desktop-file-utils appstream strace clang libclang-rt-14-dev groff-base man-db
-          dpkg-dev lintian)
+          dpkg-dev lintian debootstrap)
 
 missing_packages() {
     local package
@@ -35,6 +35,7 @@ build() {
 }
 
 # The environment in which the game runs headless: no display, no session bus.
+# shellcheck disable=SC2034 # for the tools that source this file
 headless=(QT_QPA_PLATFORM=offscreen DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent)
 
 # lists_folder FOLDER COMMAND...: runs COMMAND, which starts the game and ends it within a
