@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what building and testing Krellum needs on Debian 12 and configures a build.
-# Usage: source from tools/play or tools/test.
+# Usage: source from the other tools.
 set -euo pipefail
 
 packages=(build-essential cmake qt6-base-dev qt6-multimedia-dev qt6-svg-dev libbenchmark-dev
-          desktop-file-utils appstream strace clang libclang-rt-14-dev pulseaudio)
+          desktop-file-utils appstream strace clang libclang-rt-14-dev groff-base man-db
+          dpkg-dev lintian debootstrap pulseaudio)
 
 missing_packages() {
     local package
@@ -31,6 +32,22 @@ build() {
     shift
     cmake -S "$root" -B "$dir" "$@" >/dev/null
     cmake --build "$dir" --parallel "$(nproc)"
+}
+
+# The environment in which the game runs headless: no display, no session bus.
+# shellcheck disable=SC2034 # for the tools that source this file
+headless=(QT_QPA_PLATFORM=offscreen DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent)
+
+# lists_folder FOLDER COMMAND...: runs COMMAND, which starts the game and ends it within a
+# bounded time, under strace, and succeeds when the game opened FOLDER to list it.
+lists_folder() {
+    local folder=$1 trace status=0
+    shift
+    trace=$(mktemp)
+    strace -f -qq -o "$trace" -e trace=openat "$@" >/dev/null 2>&1 || true
+    grep -Eq "openat\(AT_FDCWD, \"$folder\", [^)]*O_DIRECTORY[^)]*\) = [0-9]+" "$trace" || status=1
+    rm -f "$trace"
+    return "$status"
 }
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
