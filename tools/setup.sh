@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake qt6-base-dev qt6-multimedia-dev qt6-svg-dev libbenchmark-dev
-          desktop-file-utils appstream strace clang libclang-rt-14-dev)
+          desktop-file-utils appstream strace clang libclang-rt-14-dev libxcb1-dev xvfb)
 
 missing_packages() {
     local package
