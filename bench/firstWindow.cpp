@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -58,13 +59,15 @@ double startOnce(MapWatch &watch, Program &program)
     ChildProcess child({program.path});
     const std::optional<MapWatch::Mapped> mapped = watch.waitForMap(start + LongestStart);
     if (!mapped)
-        throw std::runtime_error(program.path.toStdString() + " mapped no window within 10 s");
+        throw std::runtime_error(program.path.toStdString() + " mapped no window within " +
+                                 std::to_string(LongestStart.count()) + " s");
     program.libraries = loadedLibraries(child.pid());
     child.kill();
     // Its windows are destroyed once the server has seen the client go; the next program
     // starts on a display without them.
     if (!watch.waitForDestroy(mapped->window, MapWatch::Clock::now() + LongestEnd))
-        throw std::runtime_error(program.path.toStdString() + "'s window outlived it by 5 s");
+        throw std::runtime_error(program.path.toStdString() + "'s window outlived it by " +
+                                 std::to_string(LongestEnd.count()) + " s");
     return std::chrono::duration<double, std::milli>(mapped->when - start).count();
 }
 
