@@ -19,7 +19,7 @@ using namespace std::chrono;
 [[noreturn]] void becomeProgram(char *const argv[], pid_t parent)
 {
     setpgid(0, 0);
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    prctl(PR_SET_PDEATHSIG, SIGTERM);   // which lets Xvfb remove its lock file and socket
     if (getppid() != parent)   // the parent ended before the line above took effect
         _exit(127);
     dup2(STDERR_FILENO, STDOUT_FILENO);

@@ -6,8 +6,8 @@
 
 #include <sys/types.h>
 
-// A program started by fork and exec in a process group of its own, which ends when this
-// process does. Its standard output goes to this process's standard error.
+// A program started by fork and exec in a process group of its own, which is asked to end
+// (SIGTERM) when this process ends. Its standard output goes to this process's standard error.
 class ChildProcess {
 public:
     // Throws std::runtime_error when the program cannot be forked.
