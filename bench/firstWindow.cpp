@@ -26,7 +26,7 @@ using namespace std::chrono_literals;
 
 // The first round fills the page cache and is not counted.
 constexpr int WarmUpRounds = 1;
-constexpr int MeasuredRounds = 11;
+constexpr int MeasuredRounds = 31;
 constexpr auto LongestStart = 10s;
 constexpr auto LongestEnd = 5s;
 
