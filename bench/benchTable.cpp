@@ -149,6 +149,21 @@ Row chatRow(const Results &results)
                goal, chat.nanoseconds < 1e9};
 }
 
+// Both medians come from one run of firstWindow, which starts the two programs in turns.
+Row firstWindowRow(const Results &results)
+{
+    const QString what = QStringLiteral("Start-up to the first window mapped, X11");
+    const QString goal = QStringLiteral("≤ 1.15 × a bare Qt window");
+    const QString program = QStringLiteral("firstWindow/krellum");
+    const QString bare = QStringLiteral("firstWindow/bareWindow");
+    if (!results.contains(program) || !results.contains(bare))
+        return missing(what, goal);
+    const double ratio = results[program].nanoseconds / results[bare].nanoseconds;
+    const QString figure = QStringLiteral("%1, the bare window %2, %3")
+                               .arg(duration(results[program].nanoseconds), duration(results[bare].nanoseconds), times(ratio));
+    return Row{what, figure, goal, ratio <= 1.15};
+}
+
 Row figureRow(const Results &results, const QString &what, const QString &key)
 {
     if (!results.contains(key))
@@ -170,6 +185,7 @@ QList<Row> tableOf(const Results &results)
         chatRow(results),
         figureRow(results, QStringLiteral("Start-up to the New game dialog, first"), QStringLiteral("startUpFirst")),
         figureRow(results, QStringLiteral("Start-up to the New game dialog, again"), QStringLiteral("startUpAgain")),
+        firstWindowRow(results),
     };
 }
 

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QStringList>
+
+#include <sys/types.h>
+
+// The shared objects a running process has mapped, libraries and plugins alike, by path
+// and sorted, as /proc/PID/maps lists them.
+QStringList loadedLibraries(pid_t pid);
