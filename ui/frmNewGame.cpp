@@ -1,11 +1,10 @@
-#include "frmNewGame.h"
+#include "ui/frmNewGame.h"
 
-#include "modDefs.h"
-#include "numbers.h"
-#include "placed.h"
-#include "styleFolder.h"
-#include "styleList.h"
-#include "twips.h"
+#include "core/modDefs.h"
+#include "core/numbers.h"
+#include "ui/placed.h"
+#include "ui/styleList.h"
+#include "ui/twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +19,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -108,8 +108,10 @@ QPushButton *button(const char *name, const QString &caption, const QRect &geome
 
 } // namespace
 
-frmNewGame::frmNewGame(QWidget *parent)
+frmNewGame::frmNewGame(State &state, QString stylesFolder, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_state(state)
+    , m_stylesFolder(std::move(stylesFolder))
 {
     setObjectName(QStringLiteral("frmNewGame"));
     setWindowTitle(QStringLiteral("Krellum - New game"));
@@ -201,7 +203,7 @@ void frmNewGame::connectEvents()
 
 void frmNewGame::Form_Load()
 {
-    cmbStyle->addItems(styleEntries(stylesFolder()));
+    cmbStyle->addItems(styleEntries(m_stylesFolder));
     cmbStyle->setCurrentIndex(0);
     optServer->setChecked(true);
     setFixedWidth(pixels(5205 - FrameWidthTwips));
@@ -226,7 +228,7 @@ void frmNewGame::cmdAccept_Click()
 
 void frmNewGame::writeBoardSettings()
 {
-    Settings &settings = state.settings;
+    Settings &settings = m_state.settings;
     settings.BoardWidth = roundedTo<int16_t>(numberIn(txtBoardSize));
     settings.BoardHeight = roundedTo<int16_t>(numberIn(txtBoardSize));
     settings.ObstacleCount = roundedTo<int16_t>(numberIn(txtObstacles));
@@ -238,15 +240,16 @@ void frmNewGame::writeBoardSettings()
 
 void frmNewGame::writePlayers()
 {
-    state.field.Players[0].Name = txtPlayer1Name->text();
-    state.field.Players[0].Computer = chkComputer1->isChecked();
-    state.field.Players[1].Name = txtPlayer2Name->text();
-    state.field.Players[1].Computer = chkComputer2->isChecked();
+    std::array<PlayerInfo, 2> &players = m_state.field.Players;
+    players[0].Name = txtPlayer1Name->text();
+    players[0].Computer = chkComputer1->isChecked();
+    players[1].Name = txtPlayer2Name->text();
+    players[1].Computer = chkComputer2->isChecked();
 }
 
 void frmNewGame::writeNetworkSettings()
 {
-    Settings &settings = state.settings;
+    Settings &settings = m_state.settings;
     settings.GameMode = chosenGameMode();
     settings.ServerPort = roundedTo<int32_t>(numberIn(txtServerPort));
     settings.ClientPort = roundedTo<int32_t>(numberIn(txtClientPort));

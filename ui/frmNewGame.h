@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 #include <cstdint>
 
@@ -13,6 +14,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTabBar;
+struct State;
 
 // The modal dialog that collects the settings of every new game. It is loaded once and
 // only hidden between games, so each showing starts as the previous one ended.
@@ -22,7 +24,9 @@ public:
     // The tabs of tabMode, in the order they stand.
     enum Tab { LocalTab = 0, RemoteTab = 1 };
 
-    explicit frmNewGame(QWidget *parent = nullptr);
+    // Accept writes the settings and the players into the state; the style list comes from
+    // the styles folder.
+    frmNewGame(State &state, QString stylesFolder, QWidget *parent = nullptr);
 
     void Form_Load();
 
@@ -80,4 +84,7 @@ private:
     void writePlayers();
     void writeNetworkSettings();
     uint8_t chosenGameMode() const;
+
+    State &m_state;
+    QString m_stylesFolder;
 };

@@ -1,6 +1,6 @@
-#include "bmpHeader.h"
+#include "view/bmpHeader.h"
 
-#include "bmpRle.h"
+#include "view/bmpRle.h"
 
 #include <QtEndian>
 

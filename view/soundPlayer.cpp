@@ -1,7 +1,7 @@
-#include "soundPlayer.h"
+#include "view/soundPlayer.h"
 
-#include "styleFile.h"
-#include "waveFile.h"
+#include "view/styleFile.h"
+#include "view/waveFile.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

@@ -1,7 +1,7 @@
-#include "styleBitmap.h"
+#include "view/styleBitmap.h"
 
-#include "bmpHeader.h"
-#include "styleFile.h"
+#include "view/bmpHeader.h"
+#include "view/styleFile.h"
 
 #include <QPainter>
 
