@@ -12,14 +12,17 @@
 
 #include <unistd.h>
 
+#include <utility>
+
 void setApplicationIcon()
 {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/org.krellum.Krellum.svg")));
 }
 
-Program::Program(State &state, const QString &stylesFolder)
+Program::Program(State &state, const QString &stylesFolder, DialogPresets presets)
     : m_state(state)
     , m_stylesFolder(stylesFolder)
+    , m_presets(std::move(presets))
     , m_painter(state, stylesFolder)
     , m_sound(state.settings, stylesFolder)
     , m_net(state.settings)
@@ -40,6 +43,7 @@ void Program::LoadNewGameDialog()
 {
     m_newGame = new frmNewGame(m_state, m_stylesFolder);
     m_newGame->Form_Load();
+    m_newGame->applyPresets(m_presets);
 }
 
 void Program::UnloadNewGameDialog()

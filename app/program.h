@@ -2,6 +2,7 @@
 
 #include "core/gameHost.h"
 #include "net/netConnection.h"
+#include "ui/dialogPresets.h"
 #include "view/boardPainter.h"
 #include "view/styleSound.h"
 
@@ -21,7 +22,8 @@ void setApplicationIcon();
 // style, the sounds and the network module, and serves the game what it asks for.
 class Program : public GameHost {
 public:
-    Program(State &state, const QString &stylesFolder);
+    // The dialog opens with the presets that are set as its start values.
+    Program(State &state, const QString &stylesFolder, DialogPresets presets = {});
     ~Program() override;
     Program(const Program &) = delete;
     Program &operator=(const Program &) = delete;
@@ -58,6 +60,7 @@ public:
 private:
     State &m_state;
     QString m_stylesFolder;
+    DialogPresets m_presets;
     BoardPainter m_painter;
     StyleSound m_sound;
     NetConnection m_net;

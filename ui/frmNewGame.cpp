@@ -2,6 +2,7 @@
 
 #include "core/modDefs.h"
 #include "core/numbers.h"
+#include "ui/dialogPresets.h"
 #include "ui/placed.h"
 #include "ui/styleList.h"
 #include "ui/twips.h"
@@ -212,6 +213,31 @@ void frmNewGame::Form_Load()
     // Hidden as well, as a click on the "Local" tab would hide it: merely covered, its
     // controls would still take the focus on Tab, where nobody sees them.
     framRemote->hide();
+}
+
+void frmNewGame::applyPresets(const DialogPresets &presets)
+{
+    const auto type = [](QLineEdit *box, const std::optional<QString> &text) {
+        if (text)
+            box->setText(*text);
+    };
+    type(txtBoardSize, presets.boardSize);
+    type(txtCellsWin, presets.cellsToWin);
+    type(txtObstacles, presets.obstacles);
+    if (presets.style)
+        cmbStyle->setCurrentText(*presets.style);
+    if (presets.playSounds)
+        chkPlaySounds->setChecked(*presets.playSounds);
+    type(txtPlayer1Name, presets.player1);
+    type(txtPlayer2Name, presets.player2);
+    if (presets.mode) {
+        tabMode->setCurrentIndex(RemoteTab);
+        (*presets.mode == DialogPresets::Mode::Server ? optServer : optClient)->setChecked(true);
+    }
+    type(txtYourName, presets.localName);
+    type(txtServerPort, presets.port);
+    type(txtIP, presets.address);
+    type(txtClientPort, presets.port);
 }
 
 void frmNewGame::reject()

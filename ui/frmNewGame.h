@@ -14,6 +14,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTabBar;
+struct DialogPresets;
 struct State;
 
 // The modal dialog that collects the settings of every new game. It is loaded once and
@@ -29,6 +30,8 @@ public:
     frmNewGame(State &state, QString stylesFolder, QWidget *parent = nullptr);
 
     void Form_Load();
+    // Fills the boxes with the presets that are set, in the order a player goes down the dialog.
+    void applyPresets(const DialogPresets &presets);
 
     QGroupBox *framBoard;
     QLabel *lblBoardSize;
