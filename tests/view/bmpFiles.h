@@ -24,8 +24,10 @@ inline constexpr uint32_t Bitfields = 3;
 
 // Where the fields a test may falsify lie in a file with a Windows header.
 inline constexpr int FileSizeAt = 2;
+inline constexpr int DataOffsetAt = 10;
 inline constexpr int HeaderSizeAt = 14;
 inline constexpr int ImageSizeAt = 34;
+inline constexpr int PaletteSizeAt = 46;
 
 // Where each channel's bits lie in a pixel of 16 or 32 bits; none is wider than 8 bits.
 struct Masks {

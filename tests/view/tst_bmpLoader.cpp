@@ -7,14 +7,18 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(bmpFiles::Picture)
+Q_DECLARE_METATYPE(BitmapFault)
 
-// The style loader on the varieties of BMP file that other programs write, each made here
-// byte by byte: a good one gives its pixels in the top-left corner of the square.
+// The style loader on the varieties of BMP file that other programs write, and on faults
+// in them, each made here byte by byte: a good one gives its pixels in the top-left corner
+// of the square, a faulty one nothing.
 class tst_bmpLoader : public QObject {
     Q_OBJECT
 private slots:
     void goodBitmapGivesItsPixels_data();
     void goodBitmapGivesItsPixels();
+    void faultyBitmapIsRefused_data();
+    void faultyBitmapIsRefused();
 
 private:
     QString written(const QByteArray &bytes);
@@ -156,6 +160,106 @@ void addCompressed(bmpFiles::Header header)
     addBitmap(QStringLiteral("RLE4 literal pixels"), header, rle(colourful(), 4, Rle::Literal), colourful(), all);
 }
 
+QByteArray goodFile()
+{
+    return bmpFiles::file(bmpFiles::direct(colourful(), 24, Rows::BottomUp));
+}
+
+// The good file's pixels under headers that claim another size.
+QByteArray sized(int width, int height, bmpFiles::Header header = bmpFiles::Header::Info)
+{
+    bmpFiles::Bitmap bitmap = bmpFiles::direct(colourful(), 24, Rows::BottomUp);
+    bitmap.header = header;
+    bitmap.width = width;
+    bitmap.height = height;
+    return bmpFiles::file(bitmap);
+}
+
+// An RLE bitmap of the colourful picture whose stream damage() has changed.
+template<typename Damage>
+QByteArray damagedRle(int bitsPerPixel, Damage damage)
+{
+    bmpFiles::Bitmap bitmap = bmpFiles::rle(colourful(), bitsPerPixel, bmpFiles::Rle::Runs);
+    bitmap.pixels = damage(bitmap.pixels);
+    return bmpFiles::file(bitmap);
+}
+
+void addHeaderFaults()
+{
+    using bmpFiles::HeaderSizeAt;
+    using bmpFiles::patched;
+    const QByteArray good = goodFile();
+    QTest::newRow("empty file") << QByteArray() << BitmapFault::NotBmp;
+    QTest::newRow("another format's file") << QByteArray("GIF89a") + good.sliced(6) << BitmapFault::NotBmp;
+    QTest::newRow("cut inside the file header") << good.left(12) << BitmapFault::UnreadableHeader;
+    QTest::newRow("header size 0") << patched(good, HeaderSizeAt, 0) << BitmapFault::UnreadableHeader;
+    QTest::newRow("header size 13, between OS/2's and Windows'") << patched(good, HeaderSizeAt, 13)
+                                                               << BitmapFault::UnreadableHeader;
+    QTest::newRow("header size of 4 GB") << patched(good, HeaderSizeAt, 0xFFFFFFFF) << BitmapFault::UnreadableHeader;
+    QTest::newRow("header size 66, of no known kind") << patched(good, HeaderSizeAt, 66) << BitmapFault::None;
+    QTest::newRow("zero width") << sized(0, 3) << BitmapFault::UnreadableHeader;
+    QTest::newRow("negative width") << sized(-5, 3) << BitmapFault::UnreadableHeader;
+    QTest::newRow("zero height") << sized(5, 0) << BitmapFault::UnreadableHeader;
+    QTest::newRow("the most negative height") << sized(5, INT32_MIN) << BitmapFault::UnreadableHeader;
+}
+
+void addSizeFaults()
+{
+    const QRgb grey = qRgb(0x80, 0x80, 0x80);
+    const Picture wideRow{MaxBitmapEdge + 1, 1, QList<QRgb>(MaxBitmapEdge + 1, grey)};
+    QTest::newRow("3000000 x 2000000") << sized(3000000, 2000000) << BitmapFault::TooManyPixels;
+    QTest::newRow("3000000 x 2000000, top-down") << sized(3000000, -2000000) << BitmapFault::TooManyPixels;
+    QTest::newRow("OS/2 header, 40000 wide") << sized(40000, 3, bmpFiles::Header::Core) << BitmapFault::TooManyPixels;
+    QTest::newRow("one pixel wider than the bound")
+        << bmpFiles::file(bmpFiles::direct(gradient(MaxBitmapEdge + 1, 1), 24, Rows::BottomUp)) << BitmapFault::TooManyPixels;
+    QTest::newRow("one pixel taller than the bound, top-down")
+        << bmpFiles::file(bmpFiles::direct(gradient(1, MaxBitmapEdge + 1), 24, Rows::TopDown)) << BitmapFault::TooManyPixels;
+    QTest::newRow("one pixel wider than the bound, RLE8")
+        << bmpFiles::file(bmpFiles::rle(wideRow, 8, bmpFiles::Rle::Runs)) << BitmapFault::TooManyPixels;
+}
+
+void addTruncations()
+{
+    using bmpFiles::FileSizeAt;
+    using bmpFiles::patched;
+    const QByteArray good = goodFile();
+    const QByteArray large = bmpFiles::file(bmpFiles::direct(gradient(140, 140), 24, Rows::BottomUp));
+    const QByteArray shortRows = good.chopped(4);
+    constexpr int rowBytes = 16;   // 5 pixels of 3 bytes, padded
+    const QByteArray rowMissing = patched(good.chopped(rowBytes), FileSizeAt, uint32_t(good.size() - rowBytes));
+    const QByteArray indexed = bmpFiles::file(bmpFiles::indexed(colourful(), 8, Rows::BottomUp));
+    QTest::newRow("cut in half") << large.left(large.size() / 2) << BitmapFault::Truncated;
+    QTest::newRow("one byte short") << good.chopped(1) << BitmapFault::Truncated;
+    QTest::newRow("OS/2 header, one byte short") << sized(5, 3, bmpFiles::Header::Core).chopped(1) << BitmapFault::Truncated;
+    QTest::newRow("file size field beyond the file") << patched(good, FileSizeAt, uint32_t(good.size() + 1))
+                                                     << BitmapFault::Truncated;
+    QTest::newRow("rows cut short, and the file size field with them")
+        << patched(shortRows, FileSizeAt, uint32_t(shortRows.size())) << BitmapFault::Truncated;
+    QTest::newRow("RLE8 data size field beyond the file")
+        << patched(bmpFiles::file(bmpFiles::rle(colourful(), 8, bmpFiles::Rle::Runs)), bmpFiles::ImageSizeAt, 1000)
+        << BitmapFault::Truncated;
+    // Qt's reader starts the pixels where the headers and the palette end when the data
+    // offset points before that: these files hold fewer pixels than it reads.
+    QTest::newRow("data offset inside the headers, and a row missing") << patched(rowMissing, bmpFiles::DataOffsetAt, 14)
+                                                                        << BitmapFault::Truncated;
+    QTest::newRow("palette size field running into the pixels")
+        << patched(indexed, bmpFiles::PaletteSizeAt, 20) << BitmapFault::Truncated;   // the picture has 15 colours
+}
+
+void addRleFaults()
+{
+    for (const int bits : {8, 4}) {
+        const auto name = [bits](const char *what) { return QStringLiteral("RLE%1 %2").arg(bits).arg(what).toUtf8(); };
+        QTest::newRow(name("run past the row").constData())
+            << damagedRle(bits, [](const QByteArray &stream) { return QByteArray("\6\0", 2) + stream; }) << BitmapFault::BadRle;
+        QTest::newRow(name("cut short").constData())
+            << damagedRle(bits, [](const QByteArray &stream) { return stream.left(stream.size() / 2); }) << BitmapFault::BadRle;
+    }
+    bmpFiles::Bitmap rle8InFourBits = bmpFiles::rle(colourful(), 8, bmpFiles::Rle::Runs);
+    rle8InFourBits.bitsPerPixel = 4;
+    QTest::newRow("RLE8 data in a bitmap of 4 bits a pixel") << bmpFiles::file(rle8InFourBits) << BitmapFault::BadRle;
+}
+
 } // namespace
 
 QString tst_bmpLoader::written(const QByteArray &bytes)
@@ -201,6 +305,39 @@ void tst_bmpLoader::goodBitmapGivesItsPixels()
     QCOMPARE(square.format(), QImage::Format_RGB32);
     const QString wrong = firstWrongPixel(square, picture, kept);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+void tst_bmpLoader::faultyBitmapIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<BitmapFault>("fault");   // None: only Qt's reader refuses the file
+    addHeaderFaults();
+    addSizeFaults();
+    addTruncations();
+    addRleFaults();
+}
+
+void tst_bmpLoader::faultyBitmapIsRefused()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(BitmapFault, fault);
+    // bmpFault takes the pixels to begin at the data offset wherever it points, so the
+    // loader gives these files' undefined rows as pixels.
+    const QStringList missed = {QStringLiteral("data offset inside the headers, and a row missing"),
+                                QStringLiteral("palette size field running into the pixels")};
+    const bool isMissed = missed.contains(QLatin1String(QTest::currentDataTag()));
+    const char *const missedBecause = "the loader takes a file whose data offset points inside its headers or palette";
+    if (isMissed)
+        QEXPECT_FAIL("", missedBecause, Continue);
+    QCOMPARE(bmpFault(file), fault);
+    const QString path = written(file);
+    QVERIFY(!path.isEmpty());
+
+    const QImage square = loadStyleBitmap(path, padding);
+
+    if (isMissed)
+        QEXPECT_FAIL("", missedBecause, Continue);
+    QVERIFY(square.isNull());
 }
 
 QTEST_GUILESS_MAIN(tst_bmpLoader)

@@ -25,7 +25,6 @@ private slots:
     void readsOnlyRegularFilesWithinTheBound();
     void rleMustSetEveryPixel_data();
     void rleMustSetEveryPixel();
-    void bitmapLargerThanTheBoundIsRefused();
     void waveMustBePlayablePcm_data();
     void waveMustBePlayablePcm();
 
@@ -133,23 +132,6 @@ void tst_styleFiles::rleMustSetEveryPixel()
                                               .pixels = stream});
     QCOMPARE(bmpFault(bitmap), fills ? BitmapFault::None : BitmapFault::BadRle);
     QCOMPARE(rleFillsBitmap(stream, bitsPerPixel, 140, std::abs(height)), fills);
-}
-
-void tst_styleFiles::bitmapLargerThanTheBoundIsRefused()
-{
-    const QByteArray wide = bmpFiles::file({.width = MaxBitmapEdge + 1,
-                                            .height = 1,
-                                            .bitsPerPixel = 8,
-                                            .compression = bmpFiles::Rle8,
-                                            .palette = {qRgb(0, 0, 0)},
-                                            .pixels = bmpFiles::filledRle(8, MaxBitmapEdge + 1, 1)});
-    const QByteArray tall = bmpFiles::file({.width = 1,
-                                            .height = -MaxBitmapEdge - 1,
-                                            .bitsPerPixel = 8,
-                                            .palette = {qRgb(0, 0, 0)},
-                                            .pixels = QByteArray(4 * (MaxBitmapEdge + 1), '\0')});
-    QCOMPARE(bmpFault(wide), BitmapFault::TooManyPixels);
-    QCOMPARE(bmpFault(tall), BitmapFault::TooManyPixels);
 }
 
 void tst_styleFiles::waveMustBePlayablePcm_data()
