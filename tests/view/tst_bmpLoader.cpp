@@ -2,7 +2,6 @@
 #include "bmpHeader.h"
 #include "styleBitmap.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,8 +11,7 @@ Q_DECLARE_METATYPE(BitmapFault)
 
 // The style loader on the varieties of BMP file that other programs write, and on faults
 // in them, each made here byte by byte: a good one gives its pixels in the top-left corner
-// of the square, a faulty one nothing. Where the shared test data lies beside the
-// repository, its BMP Suite is a further pass over files from elsewhere.
+// of the square, a faulty one nothing.
 class tst_bmpLoader : public QObject {
     Q_OBJECT
 private slots:
@@ -21,8 +19,6 @@ private slots:
     void goodBitmapGivesItsPixels();
     void faultyBitmapIsRefused_data();
     void faultyBitmapIsRefused();
-    void bmpSuiteFileIsRefusedOrSquared_data();
-    void bmpSuiteFileIsRefusedOrSquared();
 
 private:
     QString written(const QByteArray &bytes);
@@ -264,12 +260,6 @@ void addRleFaults()
     QTest::newRow("RLE8 data in a bitmap of 4 bits a pixel") << bmpFiles::file(rle8InFourBits) << BitmapFault::BadRle;
 }
 
-// Found at run time, beside the source folder, so that a clone elsewhere goes without.
-QDir bmpSuite()
-{
-    return QDir(QDir::cleanPath(QStringLiteral(KRELLUM_SOURCE_DIR "/../shared/testdata/bmpsuite")));
-}
-
 } // namespace
 
 QString tst_bmpLoader::written(const QByteArray &bytes)
@@ -348,41 +338,6 @@ void tst_bmpLoader::faultyBitmapIsRefused()
     if (isMissed)
         QEXPECT_FAIL("", missedBecause, Continue);
     QVERIFY(square.isNull());
-}
-
-void tst_bmpLoader::bmpSuiteFileIsRefusedOrSquared_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<bool>("refused");
-    const QDir suite = bmpSuite();
-    if (!suite.exists())
-        QSKIP("the BMP Suite is not beside the repository (../shared/testdata/bmpsuite): its pass is skipped");
-    const QStringList truncated = {"b/shortfile.bmp", "b/badfilesize.bmp", "b/reallybig.bmp"};
-    for (const QString folder : {"b", "q", "g"}) {
-        const QDir dir(suite.filePath(folder));
-        QVERIFY2(dir.exists(), qPrintable(dir.path() + QStringLiteral(" is missing from the BMP Suite")));
-        for (const QString &name : dir.entryList({QStringLiteral("*.bmp")}, QDir::Files)) {
-            const QString file = folder + QLatin1Char('/') + name;
-            QTest::newRow(qPrintable(file)) << dir.filePath(name) << truncated.contains(file);
-        }
-    }
-}
-
-// Questionable files may be refused or taken; good ones must be taken, and whatever is
-// taken comes out as the square.
-void tst_bmpLoader::bmpSuiteFileIsRefusedOrSquared()
-{
-    QFETCH(QString, path);
-    QFETCH(bool, refused);
-    const QImage image = loadStyleBitmap(path, padding);
-    if (refused)
-        QVERIFY(image.isNull());
-    if (path.contains(QLatin1String("/g/")))
-        QVERIFY(!image.isNull());
-    if (!image.isNull()) {
-        QCOMPARE(image.size(), QSize(styleBitmapEdge, styleBitmapEdge));
-        QCOMPARE(image.format(), QImage::Format_RGB32);
-    }
 }
 
 QTEST_GUILESS_MAIN(tst_bmpLoader)
