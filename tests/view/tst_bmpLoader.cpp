@@ -44,8 +44,7 @@ Picture colourful()
              qRgb(0x00, 0x00, 0x80), qRgb(0x80, 0x80, 0x00), qRgb(0x00, 0x80, 0x80), qRgb(0x80, 0x00, 0x80), qRgb(0xFF, 0x80, 0xC0)}};
 }
 
-// Two colours for one bit a pixel, the darker first in the palette, in a pattern that
-// shows a row or a column out of place.
+// Two colours for one bit a pixel, in a pattern that shows a row or a column out of place.
 Picture twoColoured()
 {
     const QRgb dark = qRgb(0x20, 0x10, 0x60);
