@@ -44,12 +44,6 @@ public:
             out.write(bytes);
     }
 
-    void copyIn(const QString &file, const QString &source)
-    {
-        QFile::remove(path(file));
-        QFile::copy(source, path(file));
-    }
-
     void remove(const QString &file) { QFile::remove(path(file)); }
 
     QString path(const QString &file) const { return m_folder + QLatin1Char('/') + file; }

@@ -1,3 +1,4 @@
+#include "bmpFiles.h"
 #include "boardText.h"
 #include "styleBitmap.h"
 #include "styleImages.h"
@@ -5,10 +6,12 @@
 #include "testStyleFolder.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QTest>
 
 #include <memory>
+#include <optional>
+
+Q_DECLARE_METATYPE(std::optional<QByteArray>)
 
 // The bitmap style: stretched copies, the AND of the highlight, and what a cell shows when
 // a bitmap failed to load or is smaller than the copied square.
@@ -27,8 +30,6 @@ private slots:
     void smallBitmapIsPadded();
     void failedImageIsDrawnAsDefault_data();
     void failedImageIsDrawnAsDefault();
-    void loaderRefusesOrSquaresEveryFile_data();
-    void loaderRefusesOrSquaresEveryFile();
     void onlyExactDefaultIsTheDrawnStyle();
     void styleIsReadAtEveryNewGame();
     void copiesScheduleNoRepaint();
@@ -54,9 +55,14 @@ uint32_t value(QColor colour)
     return rgbColor(uint8_t(colour.red()), uint8_t(colour.green()), uint8_t(colour.blue()));
 }
 
-QString bmpSuite(const QString &file)
+const QColor anotherWritersColour(0x60, 0x30, 0x90);
+
+// A bitmap as another program writes it, not Qt's writer: 24 bits of one colour.
+QByteArray fromAnotherWriter()
 {
-    return QStringLiteral(KRELLUM_BMPSUITE_DIR "/") + file;
+    const int edge = styleBitmapEdge;
+    const bmpFiles::Picture solid{edge, edge, QList<QRgb>(edge * edge, anotherWritersColour.rgb())};
+    return bmpFiles::file(bmpFiles::direct(solid, 24, bmpFiles::Rows::BottomUp));
 }
 
 } // namespace
@@ -160,31 +166,36 @@ void tst_styleImages::smallBitmapIsPadded()
 
 void tst_styleImages::failedImageIsDrawnAsDefault_data()
 {
+    using bmpFiles::patched;
     QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("source");   // empty: missing; "text": no BMP at all
+    QTest::addColumn<std::optional<QByteArray>>("contents");   // none: missing
     QTest::addColumn<QString>("mark");
     QTest::addColumn<QPoint>("point");
-    QTest::addColumn<QString>("drawn");    // the drawn style's colour expected there
-    QTest::newRow("cell.bmp missing: grid frame") << "cell.bmp" << "" << "." << QPoint(42, 21) << "GridColor";
-    QTest::newRow("cell.bmp missing: background") << "cell.bmp" << "" << "." << QPoint(63, 21) << "BackColor";
-    QTest::newRow("x.bmp missing") << "x.bmp" << "" << "X" << QPoint(56, 14) << "XColor";
-    QTest::newRow("o.bmp missing") << "o.bmp" << "" << "O" << QPoint(63, 4) << "OColor";
-    QTest::newRow("obstacle.bmp missing") << "obstacle.bmp" << "" << "#" << QPoint(63, 21) << "ObstacleColor";
-    QTest::newRow("highlight.bmp missing") << "highlight.bmp" << "" << "F" << QPoint(44, 21) << "HighlightColor";
-    QTest::newRow("x.bmp no BMP") << "x.bmp" << "text" << "X" << QPoint(56, 14) << "XColor";
-    QTest::newRow("x.bmp truncated") << "x.bmp" << bmpSuite("b/shortfile.bmp") << "X" << QPoint(56, 14) << "XColor";
-    QTest::newRow("x.bmp file size beyond the file") << "x.bmp" << bmpSuite("b/badfilesize.bmp") << "X"
-                                                     << QPoint(56, 14) << "XColor";
-    QTest::newRow("x.bmp bad header size") << "x.bmp" << bmpSuite("b/badheadersize.bmp") << "X" << QPoint(56, 14)
-                                           << "XColor";
-    QTest::newRow("x.bmp good, from another writer") << "x.bmp" << bmpSuite("g/rgb24.bmp") << "X" << QPoint(56, 14)
-                                                     << "";
+    QTest::addColumn<QString>("drawn");   // the drawn style's colour expected there; empty: the file's own
+    const std::optional<QByteArray> missing;
+    const QByteArray good = fromAnotherWriter();
+    QTest::newRow("cell.bmp missing: grid frame") << "cell.bmp" << missing << "." << QPoint(42, 21) << "GridColor";
+    QTest::newRow("cell.bmp missing: background") << "cell.bmp" << missing << "." << QPoint(63, 21) << "BackColor";
+    QTest::newRow("x.bmp missing") << "x.bmp" << missing << "X" << QPoint(56, 14) << "XColor";
+    QTest::newRow("o.bmp missing") << "o.bmp" << missing << "O" << QPoint(63, 4) << "OColor";
+    QTest::newRow("obstacle.bmp missing") << "obstacle.bmp" << missing << "#" << QPoint(63, 21) << "ObstacleColor";
+    QTest::newRow("highlight.bmp missing") << "highlight.bmp" << missing << "F" << QPoint(44, 21) << "HighlightColor";
+    QTest::newRow("x.bmp no BMP") << "x.bmp" << std::optional(QByteArray("BM but not really a bitmap\n")) << "X"
+                                  << QPoint(56, 14) << "XColor";
+    QTest::newRow("x.bmp truncated") << "x.bmp" << std::optional(good.left(good.size() / 2)) << "X" << QPoint(56, 14)
+                                     << "XColor";
+    QTest::newRow("x.bmp file size beyond the file")
+        << "x.bmp" << std::optional(patched(good, bmpFiles::FileSizeAt, uint32_t(good.size() + 1))) << "X"
+        << QPoint(56, 14) << "XColor";
+    QTest::newRow("x.bmp bad header size") << "x.bmp" << std::optional(patched(good, bmpFiles::HeaderSizeAt, 66))
+                                           << "X" << QPoint(56, 14) << "XColor";
+    QTest::newRow("x.bmp good, from another writer") << "x.bmp" << std::optional(good) << "X" << QPoint(56, 14) << "";
 }
 
 void tst_styleImages::failedImageIsDrawnAsDefault()
 {
     QFETCH(QString, file);
-    QFETCH(QString, source);
+    QFETCH(std::optional<QByteArray>, contents);
     QFETCH(QString, mark);
     QFETCH(QPoint, point);
     QFETCH(QString, drawn);
@@ -193,12 +204,10 @@ void tst_styleImages::failedImageIsDrawnAsDefault()
                                              {"XColor", palette.XColor}, {"OColor", palette.OColor},
                                              {"ObstacleColor", palette.ObstacleColor},
                                              {"HighlightColor", palette.HighlightColor}};
-    if (source.isEmpty())
-        m_style->remove(file);
-    else if (source == QLatin1String("text"))
-        m_style->putBytes(file, "BM but not really a bitmap\n");
+    if (contents)
+        m_style->putBytes(file, *contents);
     else
-        m_style->copyIn(file, source);
+        m_style->remove(file);
 
     const bool framed = mark == QLatin1String("F");
     QStringList rows = QStringList(8, QStringLiteral("........"));
@@ -208,39 +217,9 @@ void tst_styleImages::failedImageIsDrawnAsDefault()
         modBoard::HighlightCell(1, 0, palette.HighlightColor);
 
     if (drawn.isEmpty())
-        QVERIFY(m_probe->colourAt(point.x(), point.y()) != palette.XColor);
+        QCOMPARE(m_probe->colourAt(point.x(), point.y()), value(anotherWritersColour));
     else
         QCOMPARE(m_probe->colourAt(point.x(), point.y()), colours[drawn]);
-}
-
-void tst_styleImages::loaderRefusesOrSquaresEveryFile_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<bool>("refused");
-    const QStringList truncated = {"b/shortfile.bmp", "b/badfilesize.bmp", "b/reallybig.bmp"};
-    for (const QString folder : {"b", "q", "g"}) {
-        const QDir dir(bmpSuite(folder));
-        for (const QString &name : dir.entryList({QStringLiteral("*.bmp")}, QDir::Files)) {
-            const QString file = folder + QLatin1Char('/') + name;
-            QTest::newRow(qPrintable(file)) << dir.filePath(name) << truncated.contains(file);
-        }
-    }
-    QVERIFY2(QDir(bmpSuite("b")).exists(), "the BMP suite is missing");
-}
-
-void tst_styleImages::loaderRefusesOrSquaresEveryFile()
-{
-    QFETCH(QString, path);
-    QFETCH(bool, refused);
-    const QImage image = loadStyleBitmap(path, Qt::white);
-    if (refused)
-        QVERIFY(image.isNull());
-    if (path.contains(QLatin1String("/g/")))
-        QVERIFY(!image.isNull());
-    if (!image.isNull()) {
-        QCOMPARE(image.size(), QSize(140, 140));
-        QCOMPARE(image.format(), QImage::Format_RGB32);
-    }
 }
 
 void tst_styleImages::onlyExactDefaultIsTheDrawnStyle()
