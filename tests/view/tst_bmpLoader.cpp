@@ -1,6 +1,6 @@
 #include "bmpFiles.h"
-#include "bmpHeader.h"
-#include "styleBitmap.h"
+#include "view/bmpHeader.h"
+#include "view/styleBitmap.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -195,7 +195,8 @@ void addHeaderFaults()
     QTest::newRow("header size 13, between OS/2's and Windows'") << patched(good, HeaderSizeAt, 13)
                                                                << BitmapFault::UnreadableHeader;
     QTest::newRow("header size of 4 GB") << patched(good, HeaderSizeAt, 0xFFFFFFFF) << BitmapFault::UnreadableHeader;
-    QTest::newRow("header size 66, of no known kind") << patched(good, HeaderSizeAt, 66) << BitmapFault::None;
+    // Its pixels would begin 26 bytes later than they do, past the end of the file.
+    QTest::newRow("header size 66, of no known kind") << patched(good, HeaderSizeAt, 66) << BitmapFault::Truncated;
     QTest::newRow("zero width") << sized(0, 3) << BitmapFault::UnreadableHeader;
     QTest::newRow("negative width") << sized(-5, 3) << BitmapFault::UnreadableHeader;
     QTest::newRow("zero height") << sized(5, 0) << BitmapFault::UnreadableHeader;
@@ -320,22 +321,12 @@ void tst_bmpLoader::faultyBitmapIsRefused()
 {
     QFETCH(QByteArray, file);
     QFETCH(BitmapFault, fault);
-    // bmpFault takes the pixels to begin at the data offset wherever it points, so the
-    // loader gives these files' undefined rows as pixels.
-    const QStringList missed = {QStringLiteral("data offset inside the headers, and a row missing"),
-                                QStringLiteral("palette size field running into the pixels")};
-    const bool isMissed = missed.contains(QLatin1String(QTest::currentDataTag()));
-    const char *const missedBecause = "the loader takes a file whose data offset points inside its headers or palette";
-    if (isMissed)
-        QEXPECT_FAIL("", missedBecause, Continue);
     QCOMPARE(bmpFault(file), fault);
     const QString path = written(file);
     QVERIFY(!path.isEmpty());
 
     const QImage square = loadStyleBitmap(path, padding);
 
-    if (isMissed)
-        QEXPECT_FAIL("", missedBecause, Continue);
     QVERIFY(square.isNull());
 }
 

@@ -1,9 +1,9 @@
 #include "bmpFiles.h"
-#include "bmpHeader.h"
-#include "bmpRle.h"
+#include "view/bmpHeader.h"
+#include "view/bmpRle.h"
 #include "specialFiles.h"
-#include "styleFile.h"
-#include "waveFile.h"
+#include "view/styleFile.h"
+#include "view/waveFile.h"
 #include "waveFiles.h"
 
 #include <QFile>
