@@ -1,10 +1,10 @@
-#include "frmMain.h"
-#include "frmNewGame.h"
+#include "app/program.h"
+#include "core/modDefs.h"
+#include "core/modMain.h"
 #include "modalAnswer.h"
-#include "modDefs.h"
-#include "modMain.h"
-#include "program.h"
-#include "programHooks.h"
+#include "ui/frmMain.h"
+#include "ui/frmNewGame.h"
+#include "view/testStyleFolder.h"
 
 #include <QAction>
 #include <QIcon>
@@ -13,10 +13,47 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
-class StartUpTest : public QObject {
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The real program, except that it tells when it would end the process instead of ending it.
+class TestProgram : public Program {
+public:
+    using Program::Program;
+
+    bool endAsked = false;
+
+    void EndProcess() override { endAsked = true; }
+};
+
+// Accepts the new-game dialog when a modal window next opens, once fill has filled it in;
+// the dialog accepted lands in accepted, which stays null when the window was another.
+void acceptTheDialog(QPointer<frmNewGame> &accepted,
+                     const std::function<void(frmNewGame &)> &fill = [](frmNewGame &) {})
+{
+    answerNextModal([&accepted, fill](QWidget *modal) {
+        accepted = qobject_cast<frmNewGame *>(modal);
+        if (!accepted)
+            return;
+        fill(*accepted);
+        accepted->cmdAccept->click();
+    });
+}
+
+QStringList logLines(const Program &program)
+{
+    return program.mainWindow()->rtfLog->toPlainText().split(QLatin1Char('\n'));
+}
+
+} // namespace
+
+class tst_startUp : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -25,59 +62,43 @@ private slots:
     void windowsShowTheApplicationIcon();
     void newGameDuringAGameAsksFirst_data();
     void newGameDuringAGameAsksFirst();
+
+private:
+    TestStyles m_styles;   // the program's styles folder, empty: every game is in the drawn style
+    State m_state;
+    std::unique_ptr<TestProgram> m_program;
 };
 
-namespace {
-
-void acceptTheDialog()
+void tst_startUp::init()
 {
-    answerNextModal([](QWidget *modal) {
-        auto *dialog = qobject_cast<frmNewGame *>(modal);
-        QVERIFY(dialog);
-        dialog->cmdAccept->click();
-    });
+    modDefs::InitDefaults(m_state);
+    m_program = std::make_unique<TestProgram>(m_state, m_styles.path());
 }
 
-QStringList logLines()
+void tst_startUp::cleanup()
 {
-    return program::mainWindow()->rtfLog->toPlainText().split(QLatin1Char('\n'));
-}
-
-} // namespace
-
-void StartUpTest::init()
-{
-    state = State{};
-    program::wireHooks();
-    hooks.EndProcess = [] { QFAIL("the process must not end during start-up"); };
-}
-
-void StartUpTest::cleanup()
-{
-    hooks.UnloadNewGameDialog();
-    delete program::mainWindow();
-    hooks = ProgramHooks{};
-    state = State{};
+    const bool endAsked = m_program->endAsked;
+    m_program.reset();
+    QVERIFY2(!endAsked, "the process must not end during start-up");
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void StartUpTest::firstGameIsSetUpAndCaptioned()
+void tst_startUp::firstGameIsSetUpAndCaptioned()
 {
+    QPointer<frmNewGame> dialog;
     QWidget *dialogParent = nullptr;
-    answerNextModal([&](QWidget *modal) {
-        auto *dialog = qobject_cast<frmNewGame *>(modal);
-        QVERIFY(dialog);
-        dialogParent = dialog->parentWidget();
-        dialog->txtPlayer1Name->setText(QStringLiteral("Ann"));
-        dialog->cmdAccept->click();
+    acceptTheDialog(dialog, [&dialogParent](frmNewGame &shown) {
+        dialogParent = shown.parentWidget();
+        shown.txtPlayer1Name->setText(QStringLiteral("Ann"));
     });
 
-    modMain::Main();
+    modMain::Main(m_state, *m_program);
 
-    frmMain *window = program::mainWindow();
+    frmMain *window = m_program->mainWindow();
     QVERIFY(window);
+    QVERIFY(dialog);
     QCOMPARE(dialogParent, window);   // above the main window, not in the task bar
-    const QStringList log = window->rtfLog->toPlainText().split(QLatin1Char('\n'));
+    const QStringList log = logLines(*m_program);
     QCOMPARE(log.mid(0, 3), (QStringList{QStringLiteral("** Log module initialised."),
                                          QStringLiteral("** Net module initialised."),
                                          QStringLiteral("** Starting new game...")}));
@@ -86,28 +107,25 @@ void StartUpTest::firstGameIsSetUpAndCaptioned()
     QVERIFY(window->isVisible());
     QCOMPARE(window->lblCurrentPlayer->text(), QStringLiteral("Ann"));
     QCOMPARE(window->lblCurrentTurn->text(), QStringLiteral("1"));
-    QVERIFY(state.game.GameActive);
+    QVERIFY(m_state.game.GameActive);
 }
 
-void StartUpTest::windowsShowTheApplicationIcon()
+void tst_startUp::windowsShowTheApplicationIcon()
 {
-    program::setApplicationIcon();
+    setApplicationIcon();
     const QImage drawn = QIcon(QStringLiteral(":/org.krellum.Krellum.svg")).pixmap(48).toImage();
     QVERIFY(!drawn.isNull());
-    QWidget *dialog = nullptr;
-    answerNextModal([&dialog](QWidget *modal) {
-        dialog = modal;
-        qobject_cast<frmNewGame *>(modal)->cmdAccept->click();
-    });
+    QPointer<frmNewGame> dialog;
+    acceptTheDialog(dialog);
 
-    modMain::Main();
+    modMain::Main(m_state, *m_program);
 
     QVERIFY(dialog);
     QCOMPARE(dialog->windowIcon().pixmap(48).toImage(), drawn);
-    QCOMPARE(program::mainWindow()->windowIcon().pixmap(48).toImage(), drawn);
+    QCOMPARE(m_program->mainWindow()->windowIcon().pixmap(48).toImage(), drawn);
 }
 
-void StartUpTest::newGameDuringAGameAsksFirst_data()
+void tst_startUp::newGameDuringAGameAsksFirst_data()
 {
     QTest::addColumn<int>("answer");
     QTest::addColumn<QStringList>("added");
@@ -117,26 +135,33 @@ void StartUpTest::newGameDuringAGameAsksFirst_data()
                          << QStringList{QStringLiteral("** Starting new game..."), QStringLiteral("** Game is now active.")};
 }
 
-void StartUpTest::newGameDuringAGameAsksFirst()
+void tst_startUp::newGameDuringAGameAsksFirst()
 {
     QFETCH(int, answer);
-    acceptTheDialog();
-    modMain::Main();
-    const QStringList before = logLines();
-    answerNextModal([answer](QWidget *modal) {
+    QPointer<frmNewGame> firstDialog;
+    acceptTheDialog(firstDialog);
+    modMain::Main(m_state, *m_program);
+    QVERIFY(firstDialog);
+    const QStringList before = logLines(*m_program);
+    QString question;
+    QPointer<frmNewGame> secondDialog;
+    answerNextModal([&](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
-        QVERIFY(box);
-        QCOMPARE(box->text(), QStringLiteral("Are you sure you want to end the current game?"));
+        if (!box)
+            return;
+        question = box->text();
         if (answer == QMessageBox::Yes)
-            acceptTheDialog();
+            acceptTheDialog(secondDialog);
         box->button(QMessageBox::StandardButton(answer))->click();
     });
 
-    program::mainWindow()->mnuGameNew->trigger();
+    m_program->mainWindow()->mnuGameNew->trigger();
 
-    QTEST(logLines().mid(before.size()), "added");
+    QCOMPARE(question, QStringLiteral("Are you sure you want to end the current game?"));
+    if (answer == QMessageBox::Yes)
+        QVERIFY(secondDialog);
+    QTEST(logLines(*m_program).mid(before.size()), "added");
 }
 
-QTEST_MAIN(StartUpTest)
+QTEST_MAIN(tst_startUp)
 #include "tst_startUp.moc"
-
