@@ -22,7 +22,7 @@ QString fileFaultText(StyleFileFault fault, qint64 maxBytes)
     case StyleFileFault::NotRegularFile:
         return QStringLiteral("not a regular file (a folder, a FIFO, a device, or a link to one)");
     case StyleFileFault::TooLarge:
-        return QStringLiteral("too large: more than %1 bytes").arg(QLocale::c().toString(maxBytes));
+        return QStringLiteral("too large: more than %1 bytes").arg(QLocale(QLocale::English).toString(maxBytes));
     case StyleFileFault::Unreadable:
     case StyleFileFault::None:
         break;
