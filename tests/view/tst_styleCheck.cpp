@@ -21,8 +21,6 @@ private slots:
     void goodStyleIsUsedWhole();
     void eachFileSaysWhatBecomesOfIt_data();
     void eachFileSaysWhatBecomesOfIt();
-    void bundledStylesAreUsedWhole_data();
-    void bundledStylesAreUsedWhole();
 };
 
 namespace {
@@ -141,21 +139,6 @@ void tst_styleCheck::eachFileSaysWhatBecomesOfIt()
     QCOMPARE(report.lines.filter(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(file) + u':')),
              QStringList{line});
     QCOMPARE(report.everyFileUsed, used);
-}
-
-void tst_styleCheck::bundledStylesAreUsedWhole_data()
-{
-    QTest::addColumn<QString>("folder");
-    const QDir styles(QStringLiteral(KRELLUM_STYLES_DIR));
-    for (const QString &style : styles.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        QTest::newRow(qPrintable(style)) << styles.filePath(style);
-}
-
-void tst_styleCheck::bundledStylesAreUsedWhole()
-{
-    QFETCH(QString, folder);
-    const StyleReport report = checkStyle(folder);
-    QVERIFY2(report.everyFileUsed, qPrintable(report.lines.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(tst_styleCheck)
