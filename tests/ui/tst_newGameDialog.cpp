@@ -1,6 +1,7 @@
 #include "accessibleName.h"
 #include "core/modDefs.h"
 #include "modalAnswer.h"
+#include "ui/dialogPresets.h"
 #include "ui/frmNewGame.h"
 #include "ui/styleList.h"
 #include "view/testStyleFolder.h"
@@ -143,6 +144,8 @@ private slots:
     void controlsHaveAccessibleNames();
     void tabVisitsTheControlsInReadingOrder_data();
     void tabVisitsTheControlsInReadingOrder();
+    void presetsAreTypedIntoTheBoxes();
+    void presetModeOpensTheRemoteTab();
 };
 
 void tst_newGameDialog::cleanup()
@@ -550,6 +553,59 @@ void tst_newGameDialog::tabVisitsTheControlsInReadingOrder()
     }
 
     QCOMPARE(order, visited);
+}
+
+// The command line's start values go in as if typed, so the bounds correct them.
+void tst_newGameDialog::presetsAreTypedIntoTheBoxes()
+{
+    State state;
+    TestStyles styles;
+    QVERIFY(QDir(styles.path()).mkdir(QStringLiteral("Walnut")));
+    frmNewGame dialog(state, styles.path());
+    dialog.Form_Load();
+    DialogPresets presets;
+    presets.boardSize = QStringLiteral("99");
+    presets.cellsToWin = QStringLiteral("50");
+    presets.obstacles = QStringLiteral("5000");
+    presets.style = QStringLiteral("Walnut");
+    presets.playSounds = false;
+    presets.player1 = QStringLiteral("Ann");
+    presets.player2 = QStringLiteral("Bob");
+
+    dialog.applyPresets(presets);
+
+    QVERIFY(showAndAccept(dialog, [](frmNewGame &) {}));
+    const Settings &settings = state.settings;
+    QCOMPARE(settings.BoardWidth, int16_t(48));
+    QCOMPARE(settings.CellsToWin, int16_t(48));
+    QCOMPARE(settings.ObstacleCount, int16_t(2074));
+    QCOMPARE(settings.StyleName, QStringLiteral("Walnut"));
+    QVERIFY(!settings.PlaySounds);
+    QCOMPARE(state.field.Players[0].Name, QStringLiteral("Ann"));
+    QCOMPARE(state.field.Players[1].Name, QStringLiteral("Bob"));
+    QCOMPARE(settings.GameMode, uint8_t(LocalGame));
+}
+
+void tst_newGameDialog::presetModeOpensTheRemoteTab()
+{
+    LoadedDialog loaded;
+    DialogPresets presets;
+    presets.mode = DialogPresets::Mode::Client;
+    presets.port = QStringLiteral("6000");
+    presets.address = QStringLiteral("192.0.2.7");
+    presets.localName = QStringLiteral("Druvo");
+
+    loaded.dialog.applyPresets(presets);
+
+    QCOMPARE(loaded.dialog.tabMode->currentIndex(), int(frmNewGame::RemoteTab));
+    QVERIFY(!loaded.dialog.framBoard->isEnabled());
+    QVERIFY(showAndAccept(loaded.dialog, [](frmNewGame &) {}));
+    const Settings &settings = loaded.state.settings;
+    QCOMPARE(settings.GameMode, uint8_t(ClientGame));
+    QCOMPARE(settings.ClientPort, 6000);
+    QCOMPARE(settings.ServerPort, 6000);
+    QCOMPARE(settings.RemoteAddress, QStringLiteral("192.0.2.7"));
+    QCOMPARE(settings.LocalName, QStringLiteral("Druvo"));
 }
 
 QTEST_MAIN(tst_newGameDialog)
