@@ -3,6 +3,7 @@
 #include "core/modDefs.h"
 #include "net/netConnection.h"
 #include "net/socketControl.h"
+#include "startGame.h"
 #include "ui/modLog.h"
 
 #include <QHostAddress>
@@ -10,11 +11,11 @@
 #include <QStringList>
 #include <QTcpSocket>
 #include <QTextBlock>
-#include <QTimer>
 
 // The program's side of a network game, wired as the main window wires it: the network
 // module's lines and the chat it receives go to the real log, in a visible log box. It
-// serves a game that a raw TCP peer on the loopback joins as soon as the server listens.
+// serves a game that a raw TCP peer on the loopback joins as soon as the server listens;
+// should the peer not get through, the wait is given up after a while.
 class LoggingServer {
 public:
     LoggingServer()
@@ -28,7 +29,7 @@ public:
         net.NetInit(&socket);
         settings.GameMode = ServerGame;
         settings.ServerPort = 0;
-        serveOnePeer();
+        startGame(net, [this] { peer.connectToHost(QHostAddress::LocalHost, quint16(socket.listeningPort())); });
     }
 
     // False when the peer did not get through.
@@ -50,16 +51,4 @@ public:
     SocketControl socket{nullptr, QHostAddress::LocalHost};
     NetConnection net{settings};
     QTcpSocket peer;
-
-private:
-    // The wait for the peer is given up after a while, should the peer never come.
-    void serveOnePeer()
-    {
-        QTimer::singleShot(0, &peer, [this] { peer.connectToHost(QHostAddress::LocalHost, quint16(socket.listeningPort())); });
-        QTimer giveUp;
-        giveUp.setSingleShot(true);
-        QObject::connect(&giveUp, &QTimer::timeout, &net, &NetConnection::cancelWait);
-        giveUp.start(10'000);
-        net.NetStart();
-    }
 };

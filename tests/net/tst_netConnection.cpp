@@ -2,13 +2,13 @@
 #include "net/chatLineFramer.h"
 #include "net/netConnection.h"
 #include "net/socketControl.h"
+#include "startGame.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
@@ -91,28 +91,11 @@ Settings clientOf(const QString &host, int32_t port)
     return settings;
 }
 
-// Starts a game of the given settings on the side; `duringWait` runs once the wait is under
-// way. False when a wait that should have ended did not: it is cancelled after a while, so
-// that the test has a log to show instead of running into its time limit.
+// Starts a game of the given settings on the side: false when its wait did not end by itself.
 bool start(Side &side, const Settings &settings, const std::function<void()> &duringWait = {})
 {
-    bool endedByItself = true;
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        endedByItself = false;
-        side.net.cancelWait();
-    });
-    watchdog.start(10'000);
-    QTimer action;
-    action.setSingleShot(true);
-    if (duringWait) {
-        QObject::connect(&action, &QTimer::timeout, duringWait);
-        action.start(0);
-    }
     side.settings = settings;
-    side.net.NetStart();
-    return endedByItself;
+    return startGame(side.net, duringWait);
 }
 
 // A server side with a raw TCP peer connected to it.
