@@ -6,5 +6,5 @@
 // parts of the program that read styles.
 inline QString bundledStylesFolder()
 {
-    return QStringLiteral(KRELLUM_BUNDLED_STYLES);
+    return QStringLiteral(KRELLUM_STYLES_DIR);
 }
