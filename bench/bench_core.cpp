@@ -90,7 +90,7 @@ int longestRunAroundCentre(const BoardArray &board, int cellsToWin)
 void bareLoop(benchmark::State &run)
 {
     const auto cellsToWin = int16_t(run.range(0));
-    const State state = centreMarkBoard(cellsToWin);
+    State state = centreMarkBoard(cellsToWin);
     for (auto _ : run) {
         const BoardArray &board = state.field.Board;
         benchmark::DoNotOptimize(&board);
