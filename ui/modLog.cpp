@@ -9,14 +9,16 @@
 
 namespace {
 
-// The first line that stays when the log is cut to its bounds: no more than MaxLines
-// lines, and no more than MaxCharacters characters in whole lines.
+// The first line that stays when the log has passed one of its bounds and is cut: no more
+// than LinesAfterCut lines, and no more than CharactersAfterCut characters in whole lines.
 QTextBlock firstKeptLine(const QTextDocument &log)
 {
     QTextBlock first = log.firstBlock();
-    if (log.blockCount() > MessageLog::MaxLines)
-        first = log.findBlockByNumber(log.blockCount() - MessageLog::MaxLines);
-    const int excess = log.characterCount() - MessageLog::MaxCharacters;
+    if (log.blockCount() <= MessageLog::MaxLines && log.characterCount() <= MessageLog::MaxCharacters)
+        return first;
+    if (log.blockCount() > MessageLog::LinesAfterCut)
+        first = log.findBlockByNumber(log.blockCount() - MessageLog::LinesAfterCut);
+    const int excess = log.characterCount() - MessageLog::CharactersAfterCut;
     if (excess > 0) {
         const QTextBlock cut = log.findBlock(excess - 1);
         if (cut.blockNumber() >= first.blockNumber())

@@ -153,14 +153,14 @@ void tst_peerAbuse::floodKeepsClicksFlowingAndLosesNoLine()
     // The log holds its newest lines, as many as its bounds let it, the last one telling of
     // the end: random bytes make long lines, which reach the bound on characters first.
     QVERIFY(log.blockCount() <= MessageLog::MaxLines && log.characterCount() <= MessageLog::MaxCharacters);
-    QVERIFY(log.blockCount() == MessageLog::MaxLines ||
-            log.characterCount() > MessageLog::MaxCharacters - ChatLineFramer::MaxLineBytes - ChatLineFramer::cutMark().size());
+    QVERIFY(log.blockCount() >= MessageLog::LinesAfterCut ||
+            log.characterCount() > MessageLog::CharactersAfterCut - ChatLineFramer::MaxLineBytes - ChatLineFramer::cutMark().size());
     QVERIFY(server.logBox.textCursor().atEnd());
     QCOMPARE(server.logBox.verticalScrollBar()->value(), server.logBox.verticalScrollBar()->maximum());
     QString badLine;
     QVERIFY2(linesAreBoundedPlainText(log, badLine), qPrintable(badLine));
     if (kind != FloodKind::RandomBytes) {
-        const qsizetype kept = MessageLog::MaxLines - 1;
+        const qsizetype kept = MessageLog::LinesAfterCut - 1;
         const bool empty = kind == FloodKind::EmptyLines;
         QCOMPARE(flood.lineFeeds(), bytes / (empty ? 1 : 2));
         QCOMPARE(lastLinesBeforeTheEnd(log, kept), cycleTail(flood.lineFeeds(), kept, empty));

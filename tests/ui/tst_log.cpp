@@ -71,7 +71,9 @@ void tst_log::oldestLinesGoPastTheBounds_data()
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("kept");   // the newest lines that stay
 
-    QTest::newRow("more lines than the bound") << MessageLog::MaxLines + 5 << 3 << MessageLog::MaxLines;
+    // With the log's own first line, the bound is passed at the line before last; the log is
+    // cut back then, and takes the last line after that.
+    QTest::newRow("more lines than the bound") << MessageLog::MaxLines + 1 << 3 << MessageLog::LinesAfterCut + 1;
     QTest::newRow("more characters than the bound") << 25 << 100'000 << 19;   // each with its line break
 }
 
