@@ -1,15 +1,90 @@
-#include "boardAccessible.h"
-#include "modMain.h"
-#include "program.h"
+#include "app/commandLine.h"
+#include "app/program.h"
+#include "core/modDefs.h"
+#include "core/modMain.h"
+#include "ui/styleList.h"
+#include "view/boardAccessible.h"
+#include "view/styleCheck.h"
+#include "view/styleFolder.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
+namespace {
+
+constexpr int RefusedCommandLine = 2;
+
+QStringList argumentsOf(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+int refuse(const QString &reason)
+{
+    std::fprintf(stderr, "krellum: %s\nTry 'krellum --help' for the options.\n", qPrintable(reason));
+    return RefusedCommandLine;
+}
+
+int print(const QString &text)
+{
+    std::fputs(qPrintable(text), stdout);
+    return 0;
+}
+
+int printStyleCheck(const QString &folder)
+{
+    const StyleReport report = checkStyle(folder);
+    print(report.lines.join(u'\n') + u'\n');
+    return report.everyFileUsed ? 0 : 1;
+}
+
+// What the command line asks for that needs no window; its exit status.
+int runWithoutWindows(const CommandLine &commandLine, char *argv[])
+{
+    int programNameOnly = 1;
+    const QCoreApplication application(programNameOnly, argv);
+    switch (commandLine.action()) {
+    case CommandLine::Action::ShowHelp:
+        return print(commandLine.helpText());
+    case CommandLine::Action::ShowVersion:
+        return print(QStringLiteral("Krellum %1\n").arg(modDefs::programVersionText()));
+    case CommandLine::Action::CheckStyle:
+        return printStyleCheck(commandLine.styleToCheck());
+    default:
+        return refuse(commandLine.error());
+    }
+}
+
+// A preset style must be one the dialog offers.
+bool offersStyle(const QString &stylesFolder, const QString &style)
+{
+    return style == QLatin1String("Default") || styleEntries(stylesFolder).contains(style);
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
-    program::setApplicationIcon();
+    const CommandLine commandLine(argumentsOf(argc, argv));
+    if (commandLine.action() != CommandLine::Action::Play)
+        return runWithoutWindows(commandLine, argv);
+
+    // Qt sees the program's name alone: the options are the game's, and Qt would take
+    // --style for a widget style of its own.
+    int programNameOnly = 1;
+    QApplication application(programNameOnly, argv);
+    const QString stylesFolder = findStylesFolder(QCoreApplication::applicationDirPath());
+    const std::optional<QString> &style = commandLine.presets().style;
+    if (style && !offersStyle(stylesFolder, *style))
+        return refuse(QStringLiteral("There is no style '%1' in %2.").arg(*style, stylesFolder));
+    setApplicationIcon();
     boardAccessible::install();
-    program::wireHooks();
-    modMain::Main();
+    State state;
+    Program program(state, stylesFolder, commandLine.presets());
+    modMain::Main(state, program);
     return application.exec();
 }

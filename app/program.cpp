@@ -1,90 +1,157 @@
-#include "program.h"
+#include "app/program.h"
 
-#include "boardAccessible.h"
-#include "boardPainter.h"
-#include "boardSurface.h"
-#include "frmMain.h"
-#include "frmNewGame.h"
-#include "messageBoxes.h"
-#include "modLog.h"
-#include "modNet.h"
-#include "programHooks.h"
-#include "styleImages.h"
-#include "styleSound.h"
+#include "core/modDefs.h"
+#include "ui/frmMain.h"
+#include "ui/frmNewGame.h"
+#include "ui/messageBoxes.h"
+#include "view/boardAccessible.h"
+#include "view/boardSurface.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QPointer>
 
 #include <unistd.h>
 
-namespace program {
-
-namespace {
-QPointer<frmMain> main;
-QPointer<frmNewGame> newGame;
-}
-
-frmMain *mainWindow()
-{
-    return main;
-}
+#include <utility>
 
 void setApplicationIcon()
 {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/org.krellum.Krellum.svg")));
 }
 
-void wireHooks()
+Program::Program(State &state, const QString &stylesFolder, DialogPresets presets)
+    : m_state(state)
+    , m_stylesFolder(stylesFolder)
+    , m_presets(std::move(presets))
+    , m_painter(state, stylesFolder)
+    , m_sound(state.settings, stylesFolder)
+    , m_net(state.settings)
 {
-    hooks.LoadNewGameDialog = [] {
-        newGame = new frmNewGame;
-        newGame->Form_Load();
-    };
-    hooks.ShowNewGameDialog = [] {
-        newGame->exec();
-        if (main)
-            main->requestPaint();   // the dialog's place needs painting again
-    };
-    hooks.UnloadNewGameDialog = [] { delete newGame; };
-    hooks.LoadMainWindow = [] {
-        main = new frmMain;
-        // The main window owns the dialog from now on, which keeps the dialog above it
-        // and out of the task bar.
-        newGame->setParent(main, newGame->windowFlags());
-        modNet::bindWindow({.Suspend = [] { main->Suspend(); },
-                            .Continue = [] { main->Continue(); },
-                            .txtCommand = main->txtCommand,
-                            .board = main->picBoard});
-        main->Form_Load();
-    };
-    hooks.ShowMainWindow = [] { main->show(); };
-    hooks.SetMainCaption = [](const QString &caption) { main->setWindowTitle(caption); };
-    // The core asks for the status through its hook only at the end of a new game, once
-    // the new board is set up: the moment a screen reader has to read the board anew.
-    hooks.UpdateStatus = [] {
-        main->UpdateStatus();
-        boardAccessible::announceBoard(main->picBoard);
-    };
-    hooks.ConfirmEndGame = [] { return messageBoxes::confirmEndGame(main); };
-    hooks.ShowResult = [](const QString &text) { messageBoxes::showResult(main, text); };
-    // Nothing else may run once shutting down has begun, and the first game's set-up
-    // runs before the event loop, where quit() would do nothing.
-    hooks.EndProcess = [] { _exit(0); };
-    hooks.AttachBoard = [] { modBoard::AttachBoard(main ? main->picBoard : nullptr); };
-    hooks.RedrawBoard = modBoard::RedrawBoard;
-    hooks.DrawCell = [](int16_t x, int16_t y) {
-        modBoard::DrawCell(x, y);
-        boardAccessible::announceCell(main->picBoard, x, y);   // a mark was placed
-    };
-    hooks.HighlightCell = modBoard::HighlightCell;
-    hooks.HighlightLine = modBoard::HighlightLine;
-    hooks.RefreshBoard = modBoard::refreshBoard;
-    hooks.ReleaseStyle = modBoard::ReleaseStyle;
-    hooks.PlayStyleSound = modUtil::PlayStyleSound;
-    hooks.LogLine = modLog::LogLine;
-    hooks.NetStart = modNet::NetStart;
-    hooks.NetSeed = modNet::NetSeed;
 }
 
-} // namespace program
+Program::~Program()
+{
+    delete m_newGame;
+}
+
+frmNewGame *Program::newGameDialog() const
+{
+    return m_newGame;
+}
+
+void Program::LoadNewGameDialog()
+{
+    m_newGame = new frmNewGame(m_state, m_stylesFolder);
+    m_newGame->Form_Load();
+    m_newGame->applyPresets(m_presets);
+}
+
+void Program::UnloadNewGameDialog()
+{
+    delete m_newGame;
+}
+
+void Program::ShowNewGameDialog()
+{
+    m_newGame->exec();
+    if (m_main)
+        m_main->requestPaint();   // the dialog's place needs painting again
+}
+
+void Program::LoadMainWindow()
+{
+    m_main = std::make_unique<frmMain>(m_state, *this, m_net);
+    // The main window owns the dialog from now on, which keeps the dialog above it and out
+    // of the task bar.
+    m_newGame->setParent(m_main.get(), m_newGame->windowFlags());
+    m_main->Form_Load();
+}
+
+void Program::ShowMainWindow()
+{
+    m_main->show();
+}
+
+void Program::SetMainCaption(const QString &caption)
+{
+    m_main->setWindowTitle(caption);
+}
+
+void Program::UpdateStatus()
+{
+    m_main->UpdateStatus();
+}
+
+bool Program::ConfirmEndGame()
+{
+    return messageBoxes::confirmEndGame(m_main.get());
+}
+
+void Program::ShowResult(const QString &text)
+{
+    messageBoxes::showResult(m_main.get(), text);
+}
+
+// Nothing else may run once shutting down has begun, and the first game's set-up runs
+// before the event loop, where quit() would do nothing.
+void Program::EndProcess()
+{
+    _exit(0);
+}
+
+void Program::AttachBoard()
+{
+    m_painter.AttachBoard(m_main ? m_main->picBoard : nullptr);
+}
+
+void Program::RedrawBoard()
+{
+    m_painter.RedrawBoard();
+}
+
+void Program::DrawCell(int16_t x, int16_t y)
+{
+    m_painter.DrawCell(x, y);
+    boardAccessible::announceCell(m_main->picBoard, x, y);   // a mark was placed
+}
+
+void Program::HighlightCell(int16_t x, int16_t y, uint32_t colour)
+{
+    m_painter.HighlightCell(x, y, colour);
+}
+
+void Program::HighlightLine(const WinningLine &line)
+{
+    m_painter.HighlightLine(line);
+}
+
+void Program::RefreshBoard()
+{
+    m_painter.RefreshBoard();
+}
+
+void Program::ReleaseStyle()
+{
+    m_painter.ReleaseStyle();
+}
+
+void Program::PlayStyleSound(const QString &file)
+{
+    m_sound.PlayStyleSound(file);
+}
+
+void Program::LogLine(const QString &text)
+{
+    if (m_main)
+        m_main->LogLine(text);
+}
+
+void Program::NetStart()
+{
+    m_net.NetStart();
+}
+
+float Program::NetSeed()
+{
+    return m_net.NetSeed();
+}

@@ -1,16 +1,69 @@
 #pragma once
 
-class frmMain;
+#include "core/gameHost.h"
+#include "net/netConnection.h"
+#include "ui/dialogPresets.h"
+#include "view/boardPainter.h"
+#include "view/styleSound.h"
 
-namespace program {
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+class frmMain;
+class frmNewGame;
+struct State;
 
 // Gives every window of the program the application's icon, the one the desktop shows.
 void setApplicationIcon();
 
-// Fills the core's hooks with the real windows, painter, sounds, log and network.
-void wireHooks();
+// The program around the game's rules: it owns the windows, the board painter with its
+// style, the sounds and the network module, and serves the game what it asks for.
+class Program : public GameHost {
+public:
+    // The dialog opens with the presets that are set as its start values.
+    Program(State &state, const QString &stylesFolder, DialogPresets presets = {});
+    ~Program() override;
+    Program(const Program &) = delete;
+    Program &operator=(const Program &) = delete;
 
-// The main window once it is loaded, else null.
-frmMain *mainWindow();
+    // The main window once it is loaded, else null.
+    frmMain *mainWindow() const { return m_main.get(); }
+    frmNewGame *newGameDialog() const;
+    SoundPlayer &soundPlayer() { return m_sound.player(); }
 
-} // namespace program
+    void LoadNewGameDialog() override;
+    void UnloadNewGameDialog() override;
+    void ShowNewGameDialog() override;
+    void LoadMainWindow() override;
+    void ShowMainWindow() override;
+    void SetMainCaption(const QString &caption) override;
+    void UpdateStatus() override;
+    bool ConfirmEndGame() override;
+    void ShowResult(const QString &text) override;
+    void EndProcess() override;
+
+    void AttachBoard() override;
+    void RedrawBoard() override;
+    void DrawCell(int16_t x, int16_t y) override;
+    void HighlightCell(int16_t x, int16_t y, uint32_t colour) override;
+    void HighlightLine(const WinningLine &line) override;
+    void RefreshBoard() override;
+    void ReleaseStyle() override;
+    void PlayStyleSound(const QString &file) override;
+
+    void LogLine(const QString &text) override;
+    void NetStart() override;
+    float NetSeed() override;
+
+private:
+    State &m_state;
+    QString m_stylesFolder;
+    DialogPresets m_presets;
+    BoardPainter m_painter;
+    StyleSound m_sound;
+    NetConnection m_net;
+    QPointer<frmNewGame> m_newGame;   // the main window's child once that is loaded
+    std::unique_ptr<frmMain> m_main;
+};

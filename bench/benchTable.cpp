@@ -46,16 +46,24 @@ double nanosecondsOf(const QJsonObject &run)
     return run.value(QLatin1String("real_time")).toDouble() * scale.value(run.value(QLatin1String("time_unit")).toString(), 1);
 }
 
+QString worstOf(const QString &name)
+{
+    return name + QStringLiteral("/max");
+}
+
 void addRuns(Results &results, const QJsonArray &runs)
 {
     for (const QJsonValue &value : runs) {
         const QJsonObject run = value.toObject();
         const QString name = plainName(run.value(QLatin1String("run_name")).toString());
-        const bool median = run.value(QLatin1String("aggregate_name")).toString() == QLatin1String("median");
+        const QString aggregate = run.value(QLatin1String("aggregate_name")).toString();
         const bool single = run.value(QLatin1String("run_type")).toString() == QLatin1String("iteration");
-        // A median wins over the repetitions it sums up; a single run stands alone.
-        if (median || (single && !results.contains(name)))
+        // A median wins over the repetitions it sums up; a single run stands alone. The
+        // worst of the repetitions, where a benchmark reports it, goes by a name of its own.
+        if (aggregate == QLatin1String("median") || (single && !results.contains(name)))
             results.insert(name, Result{nanosecondsOf(run), run});
+        else if (aggregate == QLatin1String("max"))
+            results.insert(worstOf(name), Result{nanosecondsOf(run), run});
     }
 }
 
@@ -149,6 +157,25 @@ Row chatRow(const Results &results)
                goal, chat.nanoseconds < 1e9};
 }
 
+// Each repetition is one flood, and its time the longest a click waited during it: the
+// worst of all of them against the goal, and the median click of the median flood.
+Row clickDuringFloodRow(const Results &results, const QString &flood, const QString &key)
+{
+    const QString what = QStringLiteral("Click during a flood of %1").arg(flood);
+    const QString goal = QStringLiteral("worst < 100 ms, in Release");
+    const QString name = QStringLiteral("clickDuringFlood/") + key;
+    if (!results.contains(name))
+        return missing(what, goal);
+    const Result &typical = results[name];
+    if (failed(typical))
+        return Row{what, typical.run.value(QLatin1String("error_message")).toString(), goal, false};
+    const double worst = results.value(worstOf(name), typical).nanoseconds;
+    const QString figure = QStringLiteral("worst %1, median %2 of %3 clicks")
+                               .arg(duration(worst), duration(typical.run.value(QLatin1String("median_click_ns")).toDouble()))
+                               .arg(qRound64(typical.run.value(QLatin1String("clicks")).toDouble()));
+    return Row{what, figure, goal, worst < 100e6};
+}
+
 // Both medians come from one run of firstWindow, which starts the two programs in turns.
 Row firstWindowRow(const Results &results)
 {
@@ -183,6 +210,9 @@ QList<Row> tableOf(const Results &results)
         figureRow(results, QStringLiteral("LogLine, 10,000 lines"), QStringLiteral("logLines/10000")),
         logGrowthRow(results),
         chatRow(results),
+        clickDuringFloodRow(results, QStringLiteral("100 MB of random bytes"), QStringLiteral("RandomBytes")),
+        clickDuringFloodRow(results, QStringLiteral("5 million empty lines"), QStringLiteral("EmptyLines")),
+        clickDuringFloodRow(results, QStringLiteral("5 million 2-byte lines"), QStringLiteral("OneCharacterLines")),
         figureRow(results, QStringLiteral("Start-up to the New game dialog, first"), QStringLiteral("startUpFirst")),
         figureRow(results, QStringLiteral("Start-up to the New game dialog, again"), QStringLiteral("startUpAgain")),
         firstWindowRow(results),

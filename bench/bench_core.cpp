@@ -1,6 +1,6 @@
-#include "lineDetection.h"
-#include "modDefs.h"
-#include "programHooks.h"
+#include "core/lineDetection.h"
+#include "core/modDefs.h"
+#include "tests/recordingHost.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,41 +13,54 @@ constexpr int16_t centre = 24;
 
 // A 48 x 48 board with the first player's mark at its centre and the opponent all around
 // it, so every direction is walked to its end without a find.
-void setUpCentreMark(int16_t cellsToWin)
+State centreMarkBoard(int16_t cellsToWin)
 {
-    state = State{};
-    modDefs::InitDefaults();
+    State state;
     state.settings.BoardWidth = state.settings.BoardHeight = 48;
     state.settings.CellsToWin = cellsToWin;
-    modDefs::AllocateBoard();
+    modDefs::AllocateBoard(state);
     for (int x = 0; x < 48; ++x)
         for (int y = 0; y < 48; ++y)
             state.field.Board(x, y) = BoardCell{(x + y) % 2 == 0, 1};
     state.field.Board(centre, centre) = BoardCell{true, 0};
+    return state;
 }
 
-// The cells FindLine really reads, counted through its debug frames: it frames every cell
-// it examines once in HighlightColor (and the mover's own ones again in white).
-int cellReadsOfFindLine()
-{
+// The rest of the program as FindLine sees it: with DebugRowChecking off it asks nothing
+// of it; with it on it frames every cell it examines once in HighlightColor (and the
+// mover's own ones again in white), which counts the cells it really reads.
+class ReadCounter : public RecordingHost {
+public:
+    explicit ReadCounter(const State &state)
+        : m_state(state)
+    {
+    }
+
     int reads = 0;
-    hooks.HighlightCell = [&reads](int16_t, int16_t, uint32_t colour) {
-        reads += colour == state.palette.HighlightColor;
-    };
+
+    void HighlightCell(int16_t, int16_t, uint32_t colour) override { reads += colour == m_state.palette.HighlightColor; }
+
+private:
+    const State &m_state;
+};
+
+int cellReadsOfFindLine(State &state)
+{
+    ReadCounter counter(state);
     state.DebugRowChecking = true;
-    modGame::FindLine(centre, centre);
+    modGame::FindLine(state, counter, centre, centre);
     state.DebugRowChecking = false;
-    hooks = ProgramHooks{};
-    return reads;
+    return counter.reads;
 }
 
 void findLine(benchmark::State &run)
 {
     const auto cellsToWin = int16_t(run.range(0));
-    setUpCentreMark(cellsToWin);
-    run.counters["reads"] = double(cellReadsOfFindLine());
+    State state = centreMarkBoard(cellsToWin);
+    run.counters["reads"] = double(cellReadsOfFindLine(state));
+    ReadCounter host(state);
     for (auto _ : run)
-        benchmark::DoNotOptimize(modGame::FindLine(centre, centre));
+        benchmark::DoNotOptimize(modGame::FindLine(state, host, centre, centre));
     run.counters["cells"] = double(4 * (2 * cellsToWin - 1));
 }
 BENCHMARK(findLine)->Arg(4)->Arg(48);
@@ -77,7 +90,7 @@ int longestRunAroundCentre(const BoardArray &board, int cellsToWin)
 void bareLoop(benchmark::State &run)
 {
     const auto cellsToWin = int16_t(run.range(0));
-    setUpCentreMark(cellsToWin);
+    State state = centreMarkBoard(cellsToWin);
     for (auto _ : run) {
         const BoardArray &board = state.field.Board;
         benchmark::DoNotOptimize(&board);

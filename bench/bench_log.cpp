@@ -1,4 +1,4 @@
-#include "modLog.h"
+#include "ui/modLog.h"
 #include "widgetBenchmarkMain.h"
 
 #include <QApplication>
@@ -16,9 +16,10 @@ void logLines(benchmark::State &run)
         QPlainTextEdit box;
         box.resize(600, 100);
         box.show();
-        modLog::LogInit(&box);
+        MessageLog log;
+        log.LogInit(&box);
         for (int line = 0; line < lines; ++line)
-            modLog::LogLine(QStringLiteral("Tobrunk clicked cell (3, 5)"));
+            log.LogLine(QStringLiteral("Tobrunk clicked cell (3, 5)"));
         QApplication::processEvents();
     }
     run.counters["per_line"] = benchmark::Counter(double(lines), benchmark::Counter::kIsIterationInvariantRate |

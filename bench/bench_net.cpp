@@ -1,13 +1,9 @@
-#include "modDefs.h"
-#include "modLog.h"
-#include "netConnection.h"
-#include "socketControl.h"
+#include "net/chatLineFramer.h"
+#include "tests/net/loggingServer.h"
 #include "widgetBenchmarkMain.h"
 
-#include <QApplication>
 #include <QEventLoop>
 #include <QPlainTextEdit>
-#include <QTcpSocket>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -23,42 +19,35 @@ QByteArray chatLines(int count)
     return bytes;
 }
 
-// A peer sends the given number of chat lines to a server side that logs them into a
-// visible log box; each iteration lasts until the last line is in the log.
+// A peer sends the given number of chat lines to a server side that logs them, each time
+// into a fresh, visible log box; each iteration lasts until the last line is in the log.
 void receiveChatLines(benchmark::State &run)
 {
     const int lines = int(run.range(0));
     const QByteArray bytes = chatLines(lines);
+    LoggingServer server;
+    if (!server.peerConnected()) {
+        run.SkipWithError("the peer did not connect");
+        return;
+    }
     int received = 0;
     QEventLoop *allReceived = nullptr;
-    SocketControl socket(nullptr, QHostAddress::LocalHost);
-    NetConnection net([&](const QString &text) {
-        modLog::LogLine(text);
+    QObject::connect(&server.net, &NetConnection::chatReceived, [&](const QString &text) {
         received += int(text.count(QLatin1Char('\n'))) + 1;
         if (received == lines && allReceived)
             allReceived->quit();
     });
-    net.NetInit(&socket);
-    Settings server;
-    server.GameMode = ServerGame;
-    QTcpSocket peer;
-    QTimer::singleShot(0, [&] { peer.connectToHost(QHostAddress::LocalHost, quint16(socket.listeningPort())); });
-    net.NetStart(server);
-    if (!peer.waitForConnected(5000)) {
-        run.SkipWithError("the peer did not connect");
-        return;
-    }
 
     for (auto _ : run) {
         QPlainTextEdit box;
         box.resize(600, 100);
         box.show();
-        modLog::LogInit(&box);
+        server.log.LogInit(&box);
         received = 0;
         QEventLoop loop;
         allReceived = &loop;
         QTimer::singleShot(30'000, &loop, &QEventLoop::quit);
-        peer.write(bytes);
+        server.peer.write(bytes);
         loop.exec();
         allReceived = nullptr;
         if (received != lines || box.blockCount() != lines + 1) {

@@ -1,10 +1,8 @@
+#include "app/program.h"
 #include "bundledStyles.h"
-#include "frmMain.h"
-#include "frmNewGame.h"
-#include "modDefs.h"
-#include "modMain.h"
-#include "program.h"
-#include "programHooks.h"
+#include "core/modDefs.h"
+#include "core/modMain.h"
+#include "ui/frmNewGame.h"
 #include "widgetBenchmarkMain.h"
 
 #include <QApplication>
@@ -41,24 +39,17 @@ protected:
     }
 };
 
-// Runs Main with the real windows until the first game is set up; returns when the dialog
-// was first painted.
+// Makes the state and the program and runs Main with the real windows until the first game
+// is set up; returns when the dialog was first painted. The windows close as the program goes.
 Clock::time_point runMainToFirstGame()
 {
-    state = State{};
-    program::wireHooks();
+    State state;
+    Program program(state, bundledStylesFolder());
     FirstWindowWatch watch;
     QCoreApplication::instance()->installEventFilter(&watch);
-    modMain::Main();
+    modMain::Main(state, program);
     QCoreApplication::instance()->removeEventFilter(&watch);
     return *watch.shown;
-}
-
-void closeWindows()
-{
-    hooks.UnloadNewGameDialog();
-    delete program::mainWindow();
-    hooks = ProgramHooks{};
 }
 
 void reportSeconds(benchmark::State &run, Clock::duration elapsed)
@@ -71,20 +62,18 @@ void reportSeconds(benchmark::State &run, Clock::duration elapsed)
 // whatever Qt loads on first use is loaded then.
 void startUpFirst(benchmark::State &run)
 {
-    for (auto _ : run) {
+    for (auto _ : run)
         reportSeconds(run, runMainToFirstGame() - processEntry);
-        closeWindows();
-    }
 }
 BENCHMARK(startUpFirst)->Iterations(1)->Repetitions(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Main again in the same process, from its call to the dialog on screen.
+// The program started again in the same process, from its state and parts being made to
+// the dialog on screen.
 void startUpAgain(benchmark::State &run)
 {
     for (auto _ : run) {
         const Clock::time_point start = Clock::now();
         reportSeconds(run, runMainToFirstGame() - start);
-        closeWindows();
     }
 }
 BENCHMARK(startUpAgain)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -94,5 +83,5 @@ BENCHMARK(startUpAgain)->UseManualTime()->Unit(benchmark::kMillisecond);
 int main(int argc, char *argv[])
 {
     processEntry = Clock::now();
-    return runWidgetBenchmarks(argc, argv, linkBundledStyles);
+    return runWidgetBenchmarks(argc, argv);
 }

@@ -1,14 +1,10 @@
 #pragma once
 
-#include <QCoreApplication>
-#include <QFile>
 #include <QString>
 
-// The game finds its styles beside its executable; so does a benchmark program, through a
-// link to the folder the build made.
-inline void linkBundledStyles()
+// The styles the build makes, in the folder it writes them to beside the game, for the
+// parts of the program that read styles.
+inline QString bundledStylesFolder()
 {
-    const QString styles = QCoreApplication::applicationDirPath() + QStringLiteral("/styles");
-    if (!QFile::exists(styles))
-        QFile::link(QStringLiteral(KRELLUM_STYLES_DIR), styles);
+    return QStringLiteral(KRELLUM_STYLES_DIR);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "boardCell.h"
+#include "core/boardCell.h"
 
 #include <cassert>
 #include <cstddef>

@@ -1,12 +1,16 @@
 #pragma once
 
-#include "boardCell.h"
+#include "core/boardCell.h"
 
 #include <cstdint>
+
+class GameHost;
+struct State;
 
 namespace modGame {
 
 // Whether the mark just placed at (x, y) completes a line of CellsToWin marks of its owner.
-WinningLine FindLine(int16_t x, int16_t y);
+// With DebugRowChecking on, every cell it examines is framed on the board as it goes.
+WinningLine FindLine(const State &state, GameHost &host, int16_t x, int16_t y);
 
 } // namespace modGame

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "boardArray.h"
-#include "boardCell.h"
+#include "core/boardArray.h"
+#include "core/boardCell.h"
 
 #include <QString>
 
@@ -54,12 +54,12 @@ struct GameState {
 };
 
 struct Palette {
-    uint32_t BackColor = 0;
-    uint32_t GridColor = 0;
-    uint32_t XColor = 0;
-    uint32_t OColor = 0;
-    uint32_t ObstacleColor = 0;
-    uint32_t HighlightColor = 0;
+    uint32_t BackColor = rgbColor(31, 31, 31);
+    uint32_t GridColor = rgbColor(0, 0, 127);
+    uint32_t XColor = rgbColor(127, 0, 0);
+    uint32_t OColor = rgbColor(0, 127, 0);
+    uint32_t ObstacleColor = rgbColor(127, 127, 127);
+    uint32_t HighlightColor = rgbColor(255, 255, 0);
 };
 
 struct Metrics {
@@ -67,7 +67,15 @@ struct Metrics {
     int16_t PenWidth = 4;
 };
 
-// The whole process-wide state, each item at its value at program start.
+namespace modDefs {
+
+// "Version 0.2 Build 19": the program's version as the caption shows it.
+QString programVersionText();
+
+} // namespace modDefs
+
+// The program's whole state, each item at its value at program start. The program makes one
+// in main and hands it to those who read or change it.
 struct State {
     Settings settings;
     Field field;
@@ -75,16 +83,14 @@ struct State {
     Palette palette;
     Metrics metrics;
     bool DebugRowChecking = false;
-    QString VersionText;
+    QString VersionText = modDefs::programVersionText();
 };
-
-extern State state;
 
 namespace modDefs {
 
-void InitDefaults();
-void AllocateBoard();
-
-QString versionText(int major, int minor, int revision);
+// Puts every item back at its value at start.
+void InitDefaults(State &state);
+// A fresh board of the settings' size, every cell free.
+void AllocateBoard(State &state);
 
 } // namespace modDefs

@@ -1,30 +1,31 @@
-#include "modGame.h"
+#include "core/modGame.h"
 
-#include "lineDetection.h"
-#include "modDefs.h"
-#include "obstacles.h"
-#include "programHooks.h"
+#include "core/gameHost.h"
+#include "core/lineDetection.h"
+#include "core/modDefs.h"
+#include "core/obstacles.h"
+#include "core/styleFileNames.h"
 
 namespace modGame {
 
 namespace {
 
-PlayerInfo &mover()
+const PlayerInfo &mover(const State &state)
 {
     return state.field.Players[size_t(state.game.CurrentPlayer)];
 }
 
-void setUpBoard()
+void setUpBoard(State &state, GameHost &host)
 {
-    hooks.AttachBoard();
-    modDefs::AllocateBoard();
-    boundObstacleCount();
-    PlaceObstacles();
+    host.AttachBoard();
+    modDefs::AllocateBoard(state);
+    boundObstacleCount(state);
+    PlaceObstacles(state, host);
     state.game.settingUp = false;
-    hooks.RedrawBoard();
+    host.RedrawBoard();
 }
 
-void startCounting()
+void startCounting(State &state)
 {
     GameState &game = state.game;
     game.CurrentPlayer = 0;
@@ -34,57 +35,55 @@ void startCounting()
     game.FreeCells = int16_t(state.settings.BoardHeight * state.settings.BoardWidth - state.settings.ObstacleCount);
 }
 
-bool refusesSquare(int16_t x, int16_t y)
+// Off the board or taken; and every square while a new game is set up, whose board does
+// not exist yet.
+bool refusesSquare(const State &state, int16_t x, int16_t y)
 {
-    const Settings &settings = state.settings;
-    if (state.game.settingUp)
-        return true;
-    if (x < 0 || x > settings.BoardWidth - 1 || y < 0 || y > settings.BoardHeight - 1)
-        return true;
-    return state.field.Board(x, y).Occupied;
+    const BoardArray &board = state.field.Board;
+    return state.game.settingUp || !board.contains(x, y) || board(x, y).Occupied;
 }
 
-void endWithWin(const WinningLine &line)
+void endWithWin(State &state, GameHost &host, const WinningLine &line)
 {
-    const QString name = mover().Name;
-    hooks.HighlightLine(line);
+    const QString name = mover(state).Name;
+    host.HighlightLine(line);
     state.game.WinLine = line;
-    hooks.LogLine(name + QStringLiteral(" has won the game!"));
-    hooks.PlayStyleSound(QStringLiteral("win.wav"));
-    hooks.ShowResult(name + QStringLiteral(" won the game!"));
+    host.LogLine(name + QStringLiteral(" has won the game!"));
+    host.PlayStyleSound(styleFiles::name(styleFiles::Win));
+    host.ShowResult(name + QStringLiteral(" won the game!"));
     state.game.GameActive = false;
 }
 
-void endWithTie()
+void endWithTie(State &state, GameHost &host)
 {
-    hooks.PlayStyleSound(QStringLiteral("lose.wav"));
-    hooks.LogLine(QStringLiteral("The game ended in a tie."));
-    hooks.ShowResult(QStringLiteral("It's a tie!"));
+    host.PlayStyleSound(styleFiles::name(styleFiles::Lose));
+    host.LogLine(QStringLiteral("The game ended in a tie."));
+    host.ShowResult(QStringLiteral("It's a tie!"));
     state.game.GameActive = false;
 }
 
 } // namespace
 
-void NewGame()
+void NewGame(State &state, GameHost &host)
 {
-    if (state.game.GameActive && !hooks.ConfirmEndGame())
+    if (state.game.GameActive && !host.ConfirmEndGame())
         return;
-    hooks.LogLine(QStringLiteral("** Starting new game..."));
+    host.LogLine(QStringLiteral("** Starting new game..."));
     state.field.Players = {};
     state.game.WinLine.Found = false;
-    hooks.ShowNewGameDialog();
+    host.ShowNewGameDialog();
     state.game.settingUp = true;
-    hooks.ShowMainWindow();
-    hooks.NetStart();
-    setUpBoard();
-    startCounting();
-    hooks.LogLine(QStringLiteral("** Game is now active."));
-    hooks.UpdateStatus();
+    host.ShowMainWindow();
+    host.NetStart();
+    setUpBoard(state, host);
+    startCounting(state);
+    host.LogLine(QStringLiteral("** Game is now active."));
+    host.UpdateStatus();
 }
 
-int16_t PlaceMark(const int16_t &x, const int16_t &y)
+int16_t PlaceMark(State &state, GameHost &host, const int16_t &x, const int16_t &y)
 {
-    if (refusesSquare(x, y))
+    if (refusesSquare(state, x, y))
         return MarkRefused;
     BoardCell &cell = state.field.Board(x, y);
     cell.Occupied = true;
@@ -92,25 +91,38 @@ int16_t PlaceMark(const int16_t &x, const int16_t &y)
     cell.Owner = uint8_t(state.game.CurrentPlayer);
 
     // One multi-argument arg(), so a "%1" typed into a name is never substituted.
-    hooks.LogLine(QStringLiteral("%1 clicked cell (%2, %3)").arg(mover().Name, QString::number(x), QString::number(y)));
-    hooks.DrawCell(x, y);
-    hooks.RefreshBoard();
-    hooks.PlayStyleSound(QStringLiteral("mark.wav"));
+    host.LogLine(QStringLiteral("%1 clicked cell (%2, %3)").arg(mover(state).Name, QString::number(x), QString::number(y)));
+    host.DrawCell(x, y);
+    host.RefreshBoard();
+    host.PlayStyleSound(styleFiles::name(styleFiles::Mark));
 
-    const WinningLine line = FindLine(x, y);
+    const WinningLine line = FindLine(state, host, x, y);
     if (line.Found)
-        endWithWin(line);
+        endWithWin(state, host, line);
     else if (state.game.MovesMade == state.game.FreeCells)
-        endWithTie();
+        endWithTie(state, host);
     return MarkAccepted;
 }
 
-void NextTurn()
+void NextTurn(State &state)
 {
     ++state.game.TurnNumber;
     ++state.game.CurrentPlayer;
     if (state.game.CurrentPlayer > int16_t(state.field.Players.size() - 1))
         state.game.CurrentPlayer = 0;
+}
+
+void chooseSquare(State &state, GameHost &host, int16_t x, int16_t y)
+{
+    if (!state.game.GameActive || PlaceMark(state, host, x, y) == MarkRefused) {
+        host.PlayStyleSound(styleFiles::name(styleFiles::No));
+        return;
+    }
+    // A mark that ended the game leaves the winner and the winning turn on show.
+    if (state.game.GameActive) {
+        NextTurn(state);
+        host.UpdateStatus();
+    }
 }
 
 } // namespace modGame

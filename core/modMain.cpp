@@ -1,26 +1,24 @@
-#include "modMain.h"
+#include "core/modMain.h"
 
-#include "modDefs.h"
-#include "programHooks.h"
-
-ProgramHooks hooks;
+#include "core/gameHost.h"
+#include "core/modDefs.h"
 
 namespace modMain {
 
-void Main()
+void Main(State &state, GameHost &host)
 {
-    modDefs::InitDefaults();
-    hooks.LoadNewGameDialog();
-    hooks.LoadMainWindow();
-    hooks.SetMainCaption(QStringLiteral("Krellum ") + state.VersionText);
-    hooks.ShowMainWindow();
+    modDefs::InitDefaults(state);
+    host.LoadNewGameDialog();
+    host.LoadMainWindow();
+    host.SetMainCaption(QStringLiteral("Krellum ") + state.VersionText);
+    host.ShowMainWindow();
 }
 
-void ShutDown()
+void ShutDown(GameHost &host)
 {
-    hooks.ReleaseStyle();
-    hooks.UnloadNewGameDialog();
-    hooks.EndProcess();
+    host.ReleaseStyle();
+    host.UnloadNewGameDialog();
+    host.EndProcess();
 }
 
 } // namespace modMain

@@ -1,12 +1,15 @@
 #pragma once
 
+class GameHost;
+struct State;
+
 namespace modMain {
 
 // The program's start-up: defaults, both windows loaded, the first game set up, the
 // main window captioned and shown.
-void Main();
+void Main(State &state, GameHost &host);
 
 // Frees the style, unloads the dialog and ends the process at once.
-void ShutDown();
+void ShutDown(GameHost &host);
 
 } // namespace modMain

@@ -1,7 +1,7 @@
-#include "obstacles.h"
+#include "core/obstacles.h"
 
-#include "modDefs.h"
-#include "programHooks.h"
+#include "core/gameHost.h"
+#include "core/modDefs.h"
 
 #include <QTime>
 
@@ -13,44 +13,42 @@ namespace modGame {
 
 namespace {
 
-std::mt19937 generator;
-std::uniform_real_distribution<double> unitInterval(0.0, 1.0);
-
 float secondsSinceMidnight()
 {
     return float(QTime::currentTime().msecsSinceStartOfDay() / 1000.0);
 }
 
-void reseed(float seed)
-{
+// Values in [0, 1) from a generator seeded afresh for each placing.
+class UnitRandom {
+public:
     // Milliseconds keep the time of day's fraction in the seed.
-    generator.seed(std::mt19937::result_type(std::llround(double(seed) * 1000.0)));
-    unitInterval.reset();
-}
+    explicit UnitRandom(float seed) : m_generator(std::mt19937::result_type(std::llround(double(seed) * 1000.0))) {}
 
-int16_t drawBelow(int16_t limit)
-{
-    return int16_t(std::floor(unitInterval(generator) * limit));
-}
+    int16_t below(int16_t limit) { return int16_t(std::floor(m_unitInterval(m_generator) * limit)); }
+
+private:
+    std::mt19937 m_generator;
+    std::uniform_real_distribution<double> m_unitInterval{0.0, 1.0};
+};
 
 } // namespace
 
-void boundObstacleCount()
+void boundObstacleCount(State &state)
 {
     const int cells = state.settings.BoardWidth * state.settings.BoardHeight;
     state.settings.ObstacleCount = int16_t(std::clamp<int>(state.settings.ObstacleCount, 0, cells));
 }
 
-void PlaceObstacles()
+void PlaceObstacles(State &state, GameHost &host)
 {
     const Settings &settings = state.settings;
-    reseed(settings.GameMode == ClientGame ? hooks.NetSeed() : secondsSinceMidnight());
+    UnitRandom random(settings.GameMode == ClientGame ? host.NetSeed() : secondsSinceMidnight());
     BoardArray &board = state.field.Board;
     for (int placed = 0; placed < settings.ObstacleCount; ++placed) {
         int16_t x, y;
         do {
-            x = drawBelow(settings.BoardWidth);
-            y = drawBelow(settings.BoardHeight);
+            x = random.below(settings.BoardWidth);
+            y = random.below(settings.BoardHeight);
         } while (board(x, y).Occupied);
         board(x, y) = BoardCell{true, ObstacleOwner};
     }

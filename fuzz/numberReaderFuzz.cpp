@@ -1,5 +1,5 @@
 #include "fuzzCheck.h"
-#include "numbers.h"
+#include "core/numbers.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "chatLineFramer.h"
+#include "net/chatLineFramer.h"
 
 namespace {
 

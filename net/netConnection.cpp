@@ -1,11 +1,9 @@
-#include "netConnection.h"
+#include "net/netConnection.h"
 
-#include "modDefs.h"
-#include "socketControl.h"
-#include "waitCancelButton.h"
+#include "core/modDefs.h"
+#include "net/socketControl.h"
 
 #include <QEventLoop>
-#include <QLineEdit>
 
 #include <algorithm>
 #include <utility>
@@ -21,8 +19,9 @@ constexpr qsizetype PieceBytes = 2048;   // fed to the framer at a time, between
 
 } // namespace
 
-NetConnection::NetConnection(std::function<void(const QString &)> logLine)
-    : m_logLine(std::move(logLine))
+NetConnection::NetConnection(const Settings &settings, QObject *parent)
+    : QObject(parent)
+    , m_settings(settings)
 {
 }
 
@@ -35,25 +34,17 @@ void NetConnection::NetInit(SocketControl *socket)
             [this](const QString &why) { failWait(QStringLiteral("** Connecting failed: %1.").arg(why)); });
     connect(socket, &SocketControl::dataArrival, this, &NetConnection::receiveSome);
     connect(socket, &SocketControl::connectionEnded, this, &NetConnection::onConnectionEnded);
-    m_logLine(QStringLiteral("** Net module initialised."));
+    emit logLine(QStringLiteral("** Net module initialised."));
 }
 
-void NetConnection::bindWindow(const Window &window)
+void NetConnection::NetStart()
 {
-    m_window = window;
-    connect(window.txtCommand, &QLineEdit::returnPressed, this, &NetConnection::onEnter);
-    m_cancelButton = new WaitCancelButton(window.board);
-    connect(m_cancelButton, &QPushButton::clicked, this, &NetConnection::cancelWait);
-}
-
-void NetConnection::NetStart(const Settings &settings)
-{
-    switch (settings.GameMode) {
+    switch (m_settings.GameMode) {
     case ServerGame:
-        startServer(settings.ServerPort);
+        startServer(m_settings.ServerPort);
         break;
     case ClientGame:
-        startClient(settings.RemoteAddress, settings.ClientPort);
+        startClient(m_settings.RemoteAddress, m_settings.ClientPort);
         break;
     default:
         break;   // a local game keeps the connection of an earlier game, and its chat
@@ -66,7 +57,7 @@ void NetConnection::NetAccept(int32_t requestId)
     m_socket->accept(requestId);
     startReceiving();
     Accepted = true;
-    m_logLine(QStringLiteral("** Accepted incoming connection."));
+    emit logLine(QStringLiteral("** Accepted incoming connection."));
     wakeWait();
 }
 
@@ -77,7 +68,7 @@ void NetConnection::NetSend(const QString &text)
 
 void NetConnection::NetReceive(const QString &text)
 {
-    m_logLine(text);
+    emit chatReceived(text);
 }
 
 void NetConnection::cancelWait()
@@ -94,7 +85,7 @@ void NetConnection::startServer(int32_t port)
     const bool listening = m_socket->listen();
     // Port 0 lets the system choose one: the line names that one, which a peer can use.
     const int32_t shownPort = listening && port == 0 ? m_socket->listeningPort() : port;
-    m_logLine(QStringLiteral("** Listening for incoming connection at port %1...").arg(shownPort));
+    emit logLine(QStringLiteral("** Listening for incoming connection at port %1...").arg(shownPort));
     if (!listening)
         m_waitFailure = QStringLiteral("** Listening failed: %1.").arg(m_socket->errorText());
     awaitConnection([this] { return Accepted; });
@@ -104,13 +95,13 @@ void NetConnection::startClient(const QString &host, int32_t port)
 {
     closeEarlierConnection();
     // One multi-argument arg(), so a "%1" typed as the address is never substituted.
-    m_logLine(QStringLiteral("** Connecting to %1:%2...").arg(QString::number(port), host));
+    emit logLine(QStringLiteral("** Connecting to %1:%2...").arg(QString::number(port), host));
     m_socket->setRemoteHost(host);
     m_socket->setRemotePort(port);
     m_waitFailure.clear();
     m_socket->connectToRemote();
     if (awaitConnection([this] { return m_socket->isConnected(); }))
-        m_logLine(QStringLiteral("** Connection established."));
+        emit logLine(QStringLiteral("** Connection established."));
 }
 
 // A new network game starts from a fresh connection, so the new peer is the one waited for.
@@ -122,20 +113,20 @@ void NetConnection::closeEarlierConnection()
     m_socket->close();
     Accepted = false;
     if (wasConnected)
-        m_logLine(QStringLiteral("** Closed the connection of the earlier game."));
+        emit logLine(QStringLiteral("** Closed the connection of the earlier game."));
 }
 
 // True when the connection stands; otherwise the failure is logged and the socket closed.
 bool NetConnection::awaitConnection(const std::function<bool()> &isUp)
 {
-    m_window.Suspend();
+    emit waitStarted();
     runWait(isUp);
     const bool up = m_waitFailure.isEmpty();
     if (!up) {
-        m_logLine(m_waitFailure);
+        emit logLine(m_waitFailure);
         m_socket->close();
     }
-    m_window.Continue();
+    emit waitEnded();
     return up;
 }
 
@@ -145,17 +136,11 @@ bool NetConnection::awaitConnection(const std::function<bool()> &isUp)
 void NetConnection::runWait(const std::function<bool()> &isUp)
 {
     auto ended = [&] { return isUp() || !m_waitFailure.isEmpty(); };
-    if (ended())
-        return;
-    if (m_cancelButton)
-        m_cancelButton->showOverBoard();
     QEventLoop loop;
     m_waitLoop = &loop;
     while (!ended())
         loop.exec();
     m_waitLoop = nullptr;
-    if (m_cancelButton)
-        m_cancelButton->hide();
 }
 
 void NetConnection::wakeWait()
@@ -182,19 +167,18 @@ void NetConnection::onConnectionEnded(const QString &why)
     receiveSome();
 }
 
-void NetConnection::onEnter()
+bool NetConnection::sendChat(const QString &text)
 {
-    QLineEdit *box = m_window.txtCommand;
-    const QString line = ChatLineFramer::cleaned(state.settings.LocalName + QStringLiteral(":\t") + box->text());
+    const QString line = ChatLineFramer::cleaned(m_settings.LocalName + QStringLiteral(":\t") + text);
     if (m_socket->isConnected() && peerHasStoppedReading(ChatLineFramer::encoded(line).size()))
         endConnection(QStringLiteral("The peer has not read the last %1 KiB of chat sent to it").arg(MaxUnsentBytes / 1024));
     if (!m_socket->isConnected()) {
-        m_logLine(QStringLiteral("** Message not sent: no connection is open."));
-        return;   // the text stays in the box, to send once connected
+        emit logLine(QStringLiteral("** Message not sent: no connection is open."));
+        return false;
     }
     NetSend(line);
-    m_logLine(ChatLineFramer::asReceived(line));   // as the peer will show it
-    box->clear();
+    emit logLine(ChatLineFramer::asReceived(line));   // as the peer will show it
+    return true;
 }
 
 // A peer that does not read leaves what is sent waiting here; past a bound the connection
@@ -209,7 +193,7 @@ void NetConnection::endConnection(const QString &why)
 {
     receiveRest();
     m_socket->close();
-    m_logLine(QStringLiteral("** Connection ended: %1.").arg(why));
+    emit logLine(QStringLiteral("** Connection ended: %1.").arg(why));
 }
 
 void NetConnection::startReceiving()
@@ -272,7 +256,7 @@ void NetConnection::reportEnd()
     if (m_waitLoop)
         failWait(line);
     else
-        m_logLine(line);
+        emit logLine(line);
 }
 
 // One log call for all the lines of one pass: the log lays out many lines of one text far

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chatLineFramer.h"
+#include "net/chatLineFramer.h"
 
 #include <QObject>
 #include <QPointer>
@@ -11,44 +11,52 @@
 #include <optional>
 
 class QEventLoop;
-class QLineEdit;
-class QWidget;
 class SocketControl;
-class WaitCancelButton;
 struct Settings;
 
-// The network module's state and operations: the socket, Accepted, the chat lines going
-// out and coming in, and the waits for a connection. The program has one of these; a test
-// can run two, a server and a client, in one process.
+// The network module (modNet): the socket, Accepted, the chat lines going out and coming in,
+// and the waits for a connection. It tells the rest of the program what the user must see
+// through its signals. The program has one of these; a test can run two, a server and a
+// client, in one process.
 class NetConnection : public QObject {
     Q_OBJECT
 public:
-    // What the module uses of the main window, which it cannot include.
-    struct Window {
-        std::function<void()> Suspend = [] {};
-        std::function<void()> Continue = [] {};
-        QLineEdit *txtCommand = nullptr;   // Enter there sends the chat line
-        QWidget *board = nullptr;          // the wait's cancel control shows over it
-    };
-
     // The most chat held here for a peer that does not read it.
     static constexpr qint64 MaxUnsentBytes = 1024 * 1024;
 
-    explicit NetConnection(std::function<void(const QString &)> logLine);
+    // The settings say, when a game starts, what connection it wants, and at every chat line
+    // the name to send it under.
+    explicit NetConnection(const Settings &settings, QObject *parent = nullptr);
 
     void NetInit(SocketControl *socket);
-    void bindWindow(const Window &window);
 
     // Returns once the connection that the settings' GameMode asks for is up, or has
     // failed or been cancelled (logged); in a local game at once.
-    void NetStart(const Settings &settings);
+    void NetStart();
+    // The seed obstacle placement uses in client mode.
+    float NetSeed() const { return 0.0f; }
     void NetAccept(int32_t requestId);
     void NetSend(const QString &text);
-    // Logs received chat lines, one or more joined by line feeds.
+    // Hands received chat lines, one or more joined by line feeds, on to the log.
     void NetReceive(const QString &text);
+
+    // Enter in the message line: sends the line of LocalName and the text, and logs it as
+    // the peer will show it; false, with the reason logged, when no connection takes it,
+    // so that the text can stay where it was typed.
+    bool sendChat(const QString &text);
 
     // Ends the running wait, if any, without a connection.
     void cancelWait();
+
+signals:
+    // A line for the log: the module's own "** " lines and the chat lines sent.
+    void logLine(const QString &text);
+    // Chat lines received, one or more joined by line feeds.
+    void chatReceived(const QString &lines);
+    // A wait for a connection begins or ends: meanwhile the Game menu is out of use, and a
+    // way out of the wait is offered.
+    void waitStarted();
+    void waitEnded();
 
 private:
     void startServer(int32_t port);
@@ -61,7 +69,6 @@ private:
 
     void onConnected();
     void onConnectionEnded(const QString &why);
-    void onEnter();
     bool peerHasStoppedReading(qint64 moreBytes) const;
     void endConnection(const QString &why);
     void startReceiving();
@@ -71,10 +78,8 @@ private:
     void reportEnd();
     void receiveAll(const QStringList &lines);
 
-    std::function<void(const QString &)> m_logLine;
+    const Settings &m_settings;
     QPointer<SocketControl> m_socket;
-    Window m_window;
-    QPointer<WaitCancelButton> m_cancelButton;
     bool Accepted = false;   // a peer was accepted; a later network game starts over
     ChatLineFramer m_framer;
     QByteArray m_unfed;   // taken from the socket, not yet given to the framer

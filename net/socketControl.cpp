@@ -1,4 +1,4 @@
-#include "socketControl.h"
+#include "net/socketControl.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>

@@ -1,6 +1,6 @@
-#include "artTools.h"
+#include "styles/artTools.h"
 
-#include "styleArt.h"
+#include "styles/styleArt.h"
 
 #include <QPainter>
 

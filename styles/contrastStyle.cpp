@@ -3,9 +3,9 @@
 // and timbre. The ground is white and the ink black because the highlight can only
 // darken: it shows as a black frame on the white margin that every square keeps.
 
-#include "artTools.h"
-#include "styleArt.h"
-#include "wave.h"
+#include "styles/artTools.h"
+#include "styles/styleArt.h"
+#include "styles/wave.h"
 
 #include <QPainter>
 

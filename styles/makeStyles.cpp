@@ -1,7 +1,8 @@
 // Writes the bundled style folders, one per style, into the folder given as the only
 // argument: five bitmaps and four wave files each, all made by this program.
 
-#include "styleArt.h"
+#include "core/styleFileNames.h"
+#include "styles/styleArt.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,15 +22,16 @@ bool writeStyle(const QDir &styles, const StyleArt &art)
     if (!styles.mkpath(art.name))
         return false;
     const QDir folder(styles.filePath(art.name));
-    const std::pair<const char *, const QImage &> bitmaps[] = {
-        {"cell.bmp", art.cell}, {"x.bmp", art.x}, {"o.bmp", art.o}, {"obstacle.bmp", art.obstacle}, {"highlight.bmp", art.highlight}};
-    const std::pair<const char *, const QByteArray &> sounds[] = {
-        {"mark.wav", art.mark}, {"win.wav", art.win}, {"lose.wav", art.lose}, {"no.wav", art.no}};
+    const std::pair<std::string_view, const QImage &> bitmaps[] = {
+        {styleFiles::Cell, art.cell}, {styleFiles::X, art.x}, {styleFiles::O, art.o},
+        {styleFiles::Obstacle, art.obstacle}, {styleFiles::Highlight, art.highlight}};
+    const std::pair<std::string_view, const QByteArray &> sounds[] = {
+        {styleFiles::Mark, art.mark}, {styleFiles::Win, art.win}, {styleFiles::Lose, art.lose}, {styleFiles::No, art.no}};
     for (const auto &[name, image] : bitmaps)
-        if (!image.convertToFormat(QImage::Format_RGB888).save(folder.filePath(QLatin1String(name)), "BMP"))
+        if (!image.convertToFormat(QImage::Format_RGB888).save(folder.filePath(styleFiles::name(name)), "BMP"))
             return false;
     for (const auto &[name, sound] : sounds)
-        if (!writeFile(folder.filePath(QLatin1String(name)), sound))
+        if (!writeFile(folder.filePath(styleFiles::name(name)), sound))
             return false;
     return true;
 }

@@ -1,9 +1,9 @@
 // "Walnut": a board of oiled wooden tiles with the marks carved in and stained, an iron
 // plate for an obstacle, and the knocks and marimba notes of wood.
 
-#include "artTools.h"
-#include "styleArt.h"
-#include "wave.h"
+#include "styles/artTools.h"
+#include "styles/styleArt.h"
+#include "styles/wave.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "wave.h"
+#include "styles/wave.h"
 
 #include <QtEndian>
 

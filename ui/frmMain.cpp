@@ -1,16 +1,17 @@
-#include "frmMain.h"
+#include "ui/frmMain.h"
 
-#include "boardSurface.h"
-#include "modDefs.h"
-#include "modGame.h"
-#include "modLog.h"
-#include "modMain.h"
-#include "modNet.h"
-#include "numbers.h"
-#include "placed.h"
-#include "programHooks.h"
-#include "socketControl.h"
-#include "twips.h"
+#include "core/gameHost.h"
+#include "core/modDefs.h"
+#include "core/modGame.h"
+#include "core/modMain.h"
+#include "core/numbers.h"
+#include "net/netConnection.h"
+#include "net/socketControl.h"
+#include "ui/placed.h"
+#include "ui/twips.h"
+#include "ui/waitCancelButton.h"
+#include "view/boardAccessible.h"
+#include "view/boardSurface.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -41,15 +42,18 @@ QLabel *borderedLabel(QLabel *label, const QString &description)
 
 // The square a pixel coordinate of the board lies in. The division truncates toward zero,
 // so less than one cell left of or above the board still counts as column or row 0.
-int16_t cellAt(double pixel)
+int16_t cellAt(double pixel, int16_t cellSize)
 {
-    return roundedTo<int16_t>(roundedTo<int32_t>(pixel) / int32_t(state.metrics.CellSize));
+    return roundedTo<int16_t>(roundedTo<int32_t>(pixel) / int32_t(cellSize));
 }
 
 } // namespace
 
-frmMain::frmMain(QWidget *parent)
+frmMain::frmMain(State &state, GameHost &host, NetConnection &net, QWidget *parent)
     : QMainWindow(parent)
+    , m_state(state)
+    , m_host(host)
+    , m_net(net)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Krellum"));
@@ -60,6 +64,32 @@ frmMain::frmMain(QWidget *parent)
     connect(picBoard, &BoardSurface::mouseReleased, this, &frmMain::picBoard_MouseUp);
     connect(picBoard, &BoardSurface::squareChosen, this, &frmMain::placeMarkOn);
     connect(chkDebugRow, &QCheckBox::clicked, this, &frmMain::chkDebugRow_Click);
+    connectNetwork();
+}
+
+// The network module's lines go to the log, its waits take the Game menu and show their
+// way out, and Enter in the message line sends the chat line.
+void frmMain::connectNetwork()
+{
+    connect(&m_net, &NetConnection::logLine, this, &frmMain::LogLine);
+    connect(&m_net, &NetConnection::chatReceived, this, &frmMain::LogLine);
+    connect(&m_net, &NetConnection::waitStarted, this, [this] {
+        Suspend();
+        m_cancelWait->showOverBoard();
+    });
+    connect(&m_net, &NetConnection::waitEnded, this, [this] {
+        m_cancelWait->hide();
+        Continue();
+    });
+    connect(m_cancelWait, &QPushButton::clicked, &m_net, &NetConnection::cancelWait);
+    connect(txtCommand, &QLineEdit::returnPressed, this, &frmMain::txtCommand_KeyPress);
+}
+
+// What was typed stays in the box when no connection takes it.
+void frmMain::txtCommand_KeyPress()
+{
+    if (m_net.sendChat(txtCommand->text()))
+        txtCommand->clear();
 }
 
 void frmMain::openCentred()
@@ -88,8 +118,9 @@ void frmMain::createControls()
     rtfLog->setFont(logFont);
     rtfLog->setAccessibleName(QStringLiteral("Log"));
     createStatusFrame(client);
-    picBoard = placed(new BoardSurface(client), "picBoard", twipsRect(4260, 0, 5160, 5100));
+    picBoard = placed(new BoardSurface(m_state, client), "picBoard", twipsRect(4260, 0, 5160, 5100));
     picBoard->setAccessibleName(QStringLiteral("Board"));
+    m_cancelWait = new WaitCancelButton(picBoard);
     lblChat = captioned(placed(new QLabel(QStringLiteral("Message\\command"), client), "lblChat", twipsRect(120, 6780, 1455, 195)));
     lblChat->setBuddy(txtCommand);   // names the message line for a screen reader
     setTabOrder();
@@ -140,22 +171,24 @@ void frmMain::createMenu()
 
 void frmMain::Form_Load()
 {
-    modLog::LogInit(rtfLog);
-    modNet::NetInit(sckMain);
+    m_log.LogInit(rtfLog);
+    m_net.NetInit(sckMain);
     startNewGame();
     UpdateStatus();
 }
 
-// The new game's size changes the layout, so the window is laid out and painted again.
+// The new game's size changes the layout, so the window is laid out and painted again, and
+// a screen reader reads the board anew.
 void frmMain::startNewGame()
 {
-    modGame::NewGame();
+    modGame::NewGame(m_state, m_host);
+    boardAccessible::announceBoard(picBoard);
     requestPaint();
 }
 
 void frmMain::Form_Unload()
 {
-    modMain::ShutDown();
+    modMain::ShutDown(m_host);
 }
 
 void frmMain::closeEvent(QCloseEvent *event)
@@ -166,8 +199,8 @@ void frmMain::closeEvent(QCloseEvent *event)
 
 void frmMain::UpdateStatus()
 {
-    const GameState &game = state.game;
-    lblCurrentPlayer->setText(state.field.Players[size_t(game.CurrentPlayer)].Name);
+    const GameState &game = m_state.game;
+    lblCurrentPlayer->setText(m_state.field.Players[size_t(game.CurrentPlayer)].Name);
     lblCurrentTurn->setText(QString::number(int16_t(game.TurnNumber + 1)));
 }
 
@@ -192,8 +225,8 @@ void frmMain::setGameMenuEnabled(bool enabled)
 
 void frmMain::picBoard_MouseUp(QPointF position)
 {
-    const int16_t column = cellAt(position.x());
-    const int16_t row = cellAt(position.y());
+    const int16_t column = cellAt(position.x(), m_state.metrics.CellSize);
+    const int16_t row = cellAt(position.y(), m_state.metrics.CellSize);
     picBoard->placeCursor(QPoint(column, row));
     placeMarkOn(column, row);
 }
@@ -202,27 +235,14 @@ void frmMain::picBoard_MouseUp(QPointF position)
 // keyboard cursor come here too, so both are refused and logged alike.
 void frmMain::placeMarkOn(int16_t column, int16_t row)
 {
-    const QString refused = QStringLiteral("no.wav");
-    if (!state.game.GameActive) {
-        hooks.PlayStyleSound(refused);
-        return;
-    }
-    if (modGame::PlaceMark(column, row) == modGame::MarkRefused) {
-        hooks.PlayStyleSound(refused);
-        return;
-    }
-    // A mark that ended the game leaves the winner and the winning turn on show.
-    if (state.game.GameActive) {
-        modGame::NextTurn();
-        UpdateStatus();
-    }
+    modGame::chooseSquare(m_state, m_host, column, row);
 }
 
 void frmMain::chkDebugRow_Click()
 {
-    state.DebugRowChecking = chkDebugRow->checkState() != Qt::Unchecked;
-    if (!state.DebugRowChecking)
-        hooks.RedrawBoard();   // wipes the frames the line search drew
+    m_state.DebugRowChecking = chkDebugRow->checkState() != Qt::Unchecked;
+    if (!m_state.DebugRowChecking)
+        m_host.RedrawBoard();   // wipes the frames the line search drew
 }
 
 void frmMain::requestPaint()
@@ -241,7 +261,7 @@ void frmMain::Form_Paint()
     if (snapBackToSmallestSize())
         return;   // the resize comes back here
     layOut();
-    hooks.RedrawBoard();
+    m_host.RedrawBoard();
 }
 
 // Qt asks the window manager to keep the window at least at its minimum size, but a

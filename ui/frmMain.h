@@ -1,10 +1,14 @@
 #pragma once
 
+#include "ui/modLog.h"
+
 #include <QMainWindow>
 
 #include <cstdint>
 
 class BoardSurface;
+class GameHost;
+class NetConnection;
 class QAction;
 class QCheckBox;
 class QFrame;
@@ -13,16 +17,21 @@ class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class SocketControl;
+class WaitCancelButton;
+struct State;
 
 // The main window: board, status panel, log, message line and the Game menu.
 class frmMain : public QMainWindow {
     Q_OBJECT
 public:
-    explicit frmMain(QWidget *parent = nullptr);
+    // The window shows and changes the state, asks the rest of the program for what the game
+    // needs through the host, and serves the network module's socket, chat and waits.
+    frmMain(State &state, GameHost &host, NetConnection &net, QWidget *parent = nullptr);
 
     void Form_Load();
     void Form_Unload();
 
+    void LogLine(const QString &text) { m_log.LogLine(text); }
     void UpdateStatus();
     void Suspend();
     void Continue();
@@ -60,6 +69,8 @@ private:
     void createStatusFrame(QWidget *client);
     void createMenu();
     void openCentred();
+    void connectNetwork();
+    void txtCommand_KeyPress();
 
     void startNewGame();
     void Form_Paint();
@@ -76,5 +87,10 @@ private:
     int32_t outerWidth() const;
     int32_t outerHeight() const;
 
+    State &m_state;
+    GameHost &m_host;
+    NetConnection &m_net;
+    MessageLog m_log;
+    WaitCancelButton *m_cancelWait;
     bool m_paintRequested = false;
 };

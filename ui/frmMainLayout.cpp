@@ -3,12 +3,12 @@
 // Everything is worked out in twips, in 32-bit arithmetic: a tall window with a large
 // board makes the board's width in twips (squares x cell size x 15) exceed 16 bits.
 
-#include "frmMain.h"
+#include "ui/frmMain.h"
 
-#include "boardSurface.h"
-#include "modDefs.h"
-#include "numbers.h"
-#include "twips.h"
+#include "core/cellMetrics.h"
+#include "core/modDefs.h"
+#include "ui/twips.h"
+#include "view/boardSurface.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -52,7 +52,7 @@ void setTop(QWidget *widget, int32_t top)
     widget->move(widget->x(), pixels(top));
 }
 
-int32_t boardWidthInTwips()
+int32_t boardWidthInTwips(const State &state)
 {
     return int32_t(state.settings.BoardWidth) * state.metrics.CellSize * TwipsPerPixel;
 }
@@ -86,19 +86,17 @@ bool frmMain::layOutPass()
         return std::tuple{std::array{picBoard->geometry(), framStatus->geometry(), lblCurrentPlayer->geometry(),
                                      chkDebugRow->geometry(), rtfLog->geometry(), txtCommand->geometry(),
                                      lblChat->geometry()},
-                          state.metrics.CellSize, state.metrics.PenWidth};
+                          m_state.metrics.CellSize, m_state.metrics.PenWidth};
     };
     const auto before = snapshot();
-    Metrics &metrics = state.metrics;
 
     // The picture's width and place read the cell size and the status frame as the pass
     // before left them; the frame changes only further down.
-    setWidth(picBoard, boardWidthInTwips());
+    setWidth(picBoard, boardWidthInTwips(m_state));
     setLeft(picBoard, widthOf(framStatus) + 210);
     setHeight(picBoard, heightOf(framStatus) - 60);
-    metrics.CellSize = roundedTo<int16_t>(double(picBoard->height()) / state.settings.BoardWidth);
-    metrics.PenWidth = roundedTo<int16_t>(metrics.CellSize / 32.0 + 1);
-    setWidth(framStatus, outerWidth() - boardWidthInTwips() - 390);
+    m_state.metrics = cellMetrics(picBoard->height(), m_state.settings.BoardWidth);
+    setWidth(framStatus, outerWidth() - boardWidthInTwips(m_state) - 390);
     setHeight(framStatus, outerHeight() - 2610);
     setWidth(lblCurrentPlayer, widthOf(framStatus) - 1560);
     setTop(chkDebugRow, topOf(framStatus) + heightOf(framStatus) - 360);

@@ -1,11 +1,11 @@
-#include "frmNewGame.h"
+#include "ui/frmNewGame.h"
 
-#include "modDefs.h"
-#include "numbers.h"
-#include "placed.h"
-#include "styleFolder.h"
-#include "styleList.h"
-#include "twips.h"
+#include "core/modDefs.h"
+#include "core/numbers.h"
+#include "ui/dialogPresets.h"
+#include "ui/placed.h"
+#include "ui/styleList.h"
+#include "ui/twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -108,8 +109,10 @@ QPushButton *button(const char *name, const QString &caption, const QRect &geome
 
 } // namespace
 
-frmNewGame::frmNewGame(QWidget *parent)
+frmNewGame::frmNewGame(State &state, QString stylesFolder, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_state(state)
+    , m_stylesFolder(std::move(stylesFolder))
 {
     setObjectName(QStringLiteral("frmNewGame"));
     setWindowTitle(QStringLiteral("Krellum - New game"));
@@ -201,7 +204,7 @@ void frmNewGame::connectEvents()
 
 void frmNewGame::Form_Load()
 {
-    cmbStyle->addItems(styleEntries(stylesFolder()));
+    cmbStyle->addItems(styleEntries(m_stylesFolder));
     cmbStyle->setCurrentIndex(0);
     optServer->setChecked(true);
     setFixedWidth(pixels(5205 - FrameWidthTwips));
@@ -210,6 +213,31 @@ void frmNewGame::Form_Load()
     // Hidden as well, as a click on the "Local" tab would hide it: merely covered, its
     // controls would still take the focus on Tab, where nobody sees them.
     framRemote->hide();
+}
+
+void frmNewGame::applyPresets(const DialogPresets &presets)
+{
+    const auto type = [](QLineEdit *box, const std::optional<QString> &text) {
+        if (text)
+            box->setText(*text);
+    };
+    type(txtBoardSize, presets.boardSize);
+    type(txtCellsWin, presets.cellsToWin);
+    type(txtObstacles, presets.obstacles);
+    if (presets.style)
+        cmbStyle->setCurrentText(*presets.style);
+    if (presets.playSounds)
+        chkPlaySounds->setChecked(*presets.playSounds);
+    type(txtPlayer1Name, presets.player1);
+    type(txtPlayer2Name, presets.player2);
+    if (presets.mode) {
+        tabMode->setCurrentIndex(RemoteTab);
+        (*presets.mode == DialogPresets::Mode::Server ? optServer : optClient)->setChecked(true);
+    }
+    type(txtYourName, presets.localName);
+    type(txtServerPort, presets.port);
+    type(txtIP, presets.address);
+    type(txtClientPort, presets.port);
 }
 
 void frmNewGame::reject()
@@ -226,7 +254,7 @@ void frmNewGame::cmdAccept_Click()
 
 void frmNewGame::writeBoardSettings()
 {
-    Settings &settings = state.settings;
+    Settings &settings = m_state.settings;
     settings.BoardWidth = roundedTo<int16_t>(numberIn(txtBoardSize));
     settings.BoardHeight = roundedTo<int16_t>(numberIn(txtBoardSize));
     settings.ObstacleCount = roundedTo<int16_t>(numberIn(txtObstacles));
@@ -238,15 +266,16 @@ void frmNewGame::writeBoardSettings()
 
 void frmNewGame::writePlayers()
 {
-    state.field.Players[0].Name = txtPlayer1Name->text();
-    state.field.Players[0].Computer = chkComputer1->isChecked();
-    state.field.Players[1].Name = txtPlayer2Name->text();
-    state.field.Players[1].Computer = chkComputer2->isChecked();
+    std::array<PlayerInfo, 2> &players = m_state.field.Players;
+    players[0].Name = txtPlayer1Name->text();
+    players[0].Computer = chkComputer1->isChecked();
+    players[1].Name = txtPlayer2Name->text();
+    players[1].Computer = chkComputer2->isChecked();
 }
 
 void frmNewGame::writeNetworkSettings()
 {
-    Settings &settings = state.settings;
+    Settings &settings = m_state.settings;
     settings.GameMode = chosenGameMode();
     settings.ServerPort = roundedTo<int32_t>(numberIn(txtServerPort));
     settings.ClientPort = roundedTo<int32_t>(numberIn(txtClientPort));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 #include <cstdint>
 
@@ -13,6 +14,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTabBar;
+struct DialogPresets;
+struct State;
 
 // The modal dialog that collects the settings of every new game. It is loaded once and
 // only hidden between games, so each showing starts as the previous one ended.
@@ -22,9 +25,13 @@ public:
     // The tabs of tabMode, in the order they stand.
     enum Tab { LocalTab = 0, RemoteTab = 1 };
 
-    explicit frmNewGame(QWidget *parent = nullptr);
+    // Accept writes the settings and the players into the state; the style list comes from
+    // the styles folder.
+    frmNewGame(State &state, QString stylesFolder, QWidget *parent = nullptr);
 
     void Form_Load();
+    // Fills the boxes with the presets that are set, in the order a player goes down the dialog.
+    void applyPresets(const DialogPresets &presets);
 
     QGroupBox *framBoard;
     QLabel *lblBoardSize;
@@ -80,4 +87,7 @@ private:
     void writePlayers();
     void writeNetworkSettings();
     uint8_t chosenGameMode() const;
+
+    State &m_state;
+    QString m_stylesFolder;
 };

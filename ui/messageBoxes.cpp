@@ -1,4 +1,4 @@
-#include "messageBoxes.h"
+#include "ui/messageBoxes.h"
 
 #include <QMessageBox>
 

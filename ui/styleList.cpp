@@ -1,4 +1,4 @@
-#include "styleList.h"
+#include "ui/styleList.h"
 
 #include <QDir>
 

@@ -1,9 +1,10 @@
-#include "bmpHeader.h"
+#include "view/bmpHeader.h"
 
-#include "bmpRle.h"
+#include "view/bmpRle.h"
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -11,8 +12,11 @@ namespace {
 
 constexpr qsizetype fileHeaderBytes = 14;
 constexpr uint32_t os2InfoSize = 12;
+constexpr uint32_t windowsInfoSize = 40;
 constexpr uint32_t rle8 = 1;
 constexpr uint32_t rle4 = 2;
+constexpr uint32_t bitFields = 3;
+constexpr uint32_t alphaBitFields = 6;
 
 template<typename Number>
 Number field(const QByteArray &file, qsizetype offset)
@@ -37,6 +41,8 @@ void readInfoHeader(const QByteArray &file, BmpHeader &header)
         header.compression = field<uint32_t>(file, 30);
     if (header.infoSize >= 24)
         header.imageSize = field<uint32_t>(file, 34);
+    if (header.infoSize >= 36)
+        header.coloursUsed = field<uint32_t>(file, 46);
 }
 
 bool compressed(const BmpHeader &header)
@@ -58,16 +64,43 @@ double pixelDataBytes(const BmpHeader &header)
     return uncompressedPixelBytes(header);
 }
 
+// The colour masks that follow a Windows information header of 40 bytes; larger headers
+// hold them, and the smaller ones have none.
+double maskBytes(const BmpHeader &header)
+{
+    if (header.infoSize != windowsInfoSize)
+        return 0;
+    return header.compression == bitFields ? 12 : header.compression == alphaBitFields ? 16 : 0;
+}
+
+// A palette for up to 8 bits a pixel: the stated number of entries, or all the bit count
+// allows; three bytes an entry after an OS/2 header, four after any other.
+double paletteBytes(const BmpHeader &header)
+{
+    const double entries = header.coloursUsed      ? header.coloursUsed
+                           : header.bitsPerPixel <= 8 ? double(1 << header.bitsPerPixel)
+                                                      : 0;
+    return entries * (header.infoSize == os2InfoSize ? 3 : 4);
+}
+
+// Where the pixels begin for Qt's reader: at the data offset, but never before the headers,
+// masks and palette, which it reads first and does not go back over.
+qsizetype pixelStart(const BmpHeader &header)
+{
+    const double afterPalette = fileHeaderBytes + double(header.infoSize) + maskBytes(header) + paletteBytes(header);
+    return qsizetype(std::max(double(header.dataOffset), afterPalette));
+}
+
 bool isTruncated(const QByteArray &file, const BmpHeader &header)
 {
     const double size = double(file.size());
-    return header.fileSize > size || header.dataOffset + pixelDataBytes(header) > size;
+    return header.fileSize > size || double(pixelStart(header)) + pixelDataBytes(header) > size;
 }
 
 // The compressed data: its stated size, or to the end of the file where none is stated.
 QByteArrayView compressedData(const QByteArray &file, const BmpHeader &header)
 {
-    const QByteArrayView rest = QByteArrayView(file).sliced(header.dataOffset);
+    const QByteArrayView rest = QByteArrayView(file).sliced(pixelStart(header));
     return header.imageSize == 0 ? rest : rest.first(header.imageSize);
 }
 

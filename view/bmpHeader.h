@@ -31,6 +31,7 @@ struct BmpHeader {
     uint16_t bitsPerPixel = 0;
     uint32_t compression = 0;
     uint32_t imageSize = 0;   // of the pixel data; 0 in many uncompressed files
+    uint32_t coloursUsed = 0;   // palette entries; 0 for all that the bit count allows
 
     QSize size() const;
 };

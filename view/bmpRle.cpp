@@ -1,4 +1,4 @@
-#include "bmpRle.h"
+#include "view/bmpRle.h"
 
 namespace {
 

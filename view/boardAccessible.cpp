@@ -1,7 +1,7 @@
-#include "boardAccessible.h"
+#include "view/boardAccessible.h"
 
-#include "boardSurface.h"
-#include "modDefs.h"
+#include "core/modDefs.h"
+#include "view/boardSurface.h"
 
 #include <QAccessibleWidget>
 #include <QHash>
@@ -13,9 +13,14 @@ namespace {
 
 // The board's own size, not the settings: between a new game's Accept and its new board
 // the settings already describe a board that does not exist yet.
-const BoardArray &board()
+const BoardArray &board(const QWidget *surface)
 {
-    return ::state.field.Board;
+    return static_cast<const BoardSurface *>(surface)->state().field.Board;
+}
+
+int cellSize(const QWidget *surface)
+{
+    return static_cast<const BoardSurface *>(surface)->state().metrics.CellSize;
 }
 
 QString content(const BoardCell &cell)
@@ -41,14 +46,14 @@ bool hasFocusAt(const QWidget *surface, int column, int row)
     return board && board->hasFocus() && board->cursorSquare() == QPoint(column, row);
 }
 
-int childIndex(int column, int row)
+int childIndex(const QWidget *surface, int column, int row)
 {
-    return row * board().width() + column;
+    return row * board(surface).width() + column;
 }
 
-QString cellName(int column, int row)
+QString cellName(const QWidget *surface, int column, int row)
 {
-    return QStringLiteral("column %1, row %2: %3").arg(column).arg(row).arg(content(board()(column, row)));
+    return QStringLiteral("column %1, row %2: %3").arg(column).arg(row).arg(content(board(surface)(column, row)));
 }
 
 class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
@@ -58,7 +63,7 @@ public:
     {
     }
 
-    bool isValid() const override { return m_surface && board().contains(m_column, m_row); }
+    bool isValid() const override { return m_surface && board(m_surface).contains(m_column, m_row); }
     QObject *object() const override { return nullptr; }
     QWindow *window() const override { return m_surface ? m_surface->window()->windowHandle() : nullptr; }
     QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_surface); }
@@ -68,14 +73,14 @@ public:
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name && isValid() ? cellName(m_column, m_row) : QString();
+        return t == QAccessible::Name && isValid() ? cellName(m_surface, m_column, m_row) : QString();
     }
     void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override
     {
         if (!isValid())
             return {};
-        const int size = ::state.metrics.CellSize;
+        const int size = cellSize(m_surface);
         return QRect(m_surface->mapToGlobal(QPoint(m_column * size, m_row * size)), QSize(size, size));
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
@@ -141,12 +146,12 @@ public:
     int indexOfChild(const QAccessibleInterface *child) const override
     {
         const auto *cell = const_cast<QAccessibleInterface *>(child)->tableCellInterface();
-        return cell ? childIndex(cell->columnIndex(), cell->rowIndex()) : -1;
+        return cell ? childIndex(widget(), cell->columnIndex(), cell->rowIndex()) : -1;
     }
     QAccessibleInterface *childAt(int x, int y) const override
     {
         const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
-        const int size = ::state.metrics.CellSize;
+        const int size = cellSize(widget());
         if (size <= 0 || local.x() < 0 || local.y() < 0)
             return nullptr;
         return cellAt(local.y() / size, local.x() / size);
@@ -154,7 +159,7 @@ public:
 
     QAccessibleInterface *cellAt(int row, int column) const override
     {
-        if (!board().contains(column, row))
+        if (!board(widget()).contains(column, row))
             return nullptr;
         const int key = row << 8 | column;   // boards have at most 48 columns
         auto found = m_cells.constFind(key);
@@ -163,8 +168,8 @@ public:
                                             new CellAccessible(widget(), column, row)));
         return QAccessible::accessibleInterface(*found);
     }
-    int rowCount() const override { return board().height(); }
-    int columnCount() const override { return board().width(); }
+    int rowCount() const override { return board(widget()).height(); }
+    int columnCount() const override { return board(widget()).width(); }
     QString rowDescription(int row) const override { return QStringLiteral("row %1").arg(row); }
     QString columnDescription(int column) const override { return QStringLiteral("column %1").arg(column); }
 
@@ -202,16 +207,16 @@ void install()
     QAccessible::installFactory(createForBoard);
 }
 
-void announceCell(QWidget *surface, int16_t x, int16_t y)
+void announceCell(BoardSurface *surface, int16_t x, int16_t y)
 {
-    if (!board().contains(x, y))
+    if (!board(surface).contains(x, y))
         return;
     QAccessibleEvent event(surface, QAccessible::NameChanged);
-    event.setChild(childIndex(x, y));
+    event.setChild(childIndex(surface, x, y));
     QAccessible::updateAccessibility(&event);
 }
 
-void announceBoard(QWidget *surface)
+void announceBoard(BoardSurface *surface)
 {
     QAccessibleTableModelChangeEvent event(surface, QAccessibleTableModelChangeEvent::ModelReset);
     QAccessible::updateAccessibility(&event);
@@ -223,7 +228,7 @@ void announceFocus(BoardSurface *surface)
     if (!hasFocusAt(surface, square.x(), square.y()))
         return;
     QAccessibleEvent event(surface, QAccessible::Focus);
-    event.setChild(childIndex(square.x(), square.y()));
+    event.setChild(childIndex(surface, square.x(), square.y()));
     QAccessible::updateAccessibility(&event);
 }
 

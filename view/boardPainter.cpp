@@ -1,35 +1,16 @@
-#include "boardPainter.h"
+#include "view/boardPainter.h"
 
-#include "boardSurface.h"
-#include "defaultStyle.h"
-#include "drawnStyle.h"
-#include "modDefs.h"
-#include "numbers.h"
-#include "styleImages.h"
+#include "core/cellMetrics.h"
+#include "core/modDefs.h"
+#include "view/boardSurface.h"
+#include "view/defaultStyle.h"
+#include "view/drawnStyle.h"
 
 #include <optional>
-
-namespace modBoard {
-
-QPointer<BoardSurface> BoardPicture;
 
 namespace {
 
 using surfaceDrawing::RasterOp;
-
-void computeMetrics(int innerHeight)
-{
-    Metrics &metrics = state.metrics;
-    metrics.CellSize = int16_t(roundHalfEven(double(innerHeight) / state.settings.BoardHeight));
-    metrics.PenWidth = int16_t(roundHalfEven(metrics.CellSize / 32.0 + 1));
-}
-
-// Only cells the board really has are read: a repaint never trusts the settings' size.
-bool occupied(int16_t x, int16_t y)
-{
-    const BoardArray &board = state.field.Board;
-    return board.contains(x, y) && board(x, y).Occupied;
-}
 
 // The image that shows an owner's content; owners without content have none.
 std::optional<StyleImageIndex> contentImage(uint8_t owner)
@@ -42,28 +23,69 @@ std::optional<StyleImageIndex> contentImage(uint8_t owner)
     }
 }
 
-void drawBitmapCell(int16_t x, int16_t y, uint8_t owner)
+} // namespace
+
+BoardPainter::BoardPainter(State &state, const QString &stylesFolder)
+    : m_state(state)
+    , m_style(stylesFolder)
 {
-    DrawEmptyCell(x, y);
-    const std::optional<StyleImageIndex> image = contentImage(owner);
-    if (image && !copyStyleImage(*image, x, y, RasterOp::SourceCopy))
-        defaultStyle::content(*BoardPicture, x, y, owner);
+}
+
+BoardSurface *BoardPainter::BoardPicture() const
+{
+    return m_picture;
+}
+
+bool BoardPainter::drawnStyle() const
+{
+    return drawnStyleChosen(m_state.settings);
+}
+
+void BoardPainter::AttachBoard(BoardSurface *surface)
+{
+    if (!surface)
+        return;
+    m_picture = surface;
+    // The style is read again at every new game, so a changed folder shows then.
+    if (!drawnStyle())
+        m_style.LoadStyle(m_state.settings.StyleName, surfaceDrawing::toQColor(m_state.palette.BackColor));
+}
+
+void BoardPainter::RedrawBoard()
+{
+    // While a new game is set up the settings already describe a board that does not
+    // exist yet: the old picture stays as it is until the new board is there.
+    if (!m_picture || m_state.game.settingUp)
+        return;
+    BoardSurface &surface = *m_picture;
+    m_state.metrics = cellMetrics(surface.height(), m_state.field.Board.height());
+    surfaceDrawing::clear(surface, m_state.palette.BackColor);
+    surface.setDrawWidth(m_state.metrics.PenWidth);
+    {
+        const surfaceDrawing::PaintingBatch batch(surface);
+        const bool drawn = drawnStyle();
+        if (drawn)
+            defaultStyle::grid(surface, m_state);
+        drawCells(surface, drawn);
+    }
+    if (m_state.game.WinLine.Found)
+        HighlightLine(m_state.game.WinLine);
 }
 
 // Every occupied cell in the drawn style, every cell in a bitmap style, column by column.
 // In the drawn style the grid just drawn already is every cell's empty frame, so only the
 // contents are added: drawing each cell's frame again would change no pixel and costs
 // most of a full board's time.
-void drawCells(BoardSurface &surface, bool drawnStyle)
+void BoardPainter::drawCells(BoardSurface &surface, bool drawn)
 {
-    const BoardArray &board = state.field.Board;
-    for (int16_t x = 0; x < state.settings.BoardWidth; ++x) {
-        for (int16_t y = 0; y < state.settings.BoardHeight; ++y) {
-            if (!occupied(x, y)) {
-                if (!drawnStyle)
+    const BoardArray &board = m_state.field.Board;
+    for (int16_t x = 0; x < board.width(); ++x) {
+        for (int16_t y = 0; y < board.height(); ++y) {
+            if (!board(x, y).Occupied) {
+                if (!drawn)
                     DrawEmptyCell(x, y);
-            } else if (drawnStyle) {
-                defaultStyle::content(surface, x, y, board(x, y).Owner);
+            } else if (drawn) {
+                defaultStyle::content(surface, m_state, x, y, board(x, y).Owner);
             } else {
                 drawBitmapCell(x, y, board(x, y).Owner);
             }
@@ -71,82 +93,76 @@ void drawCells(BoardSurface &surface, bool drawnStyle)
     }
 }
 
-void drawBoard(BoardSurface &surface)
+void BoardPainter::DrawCell(int16_t x, int16_t y)
 {
-    const surfaceDrawing::PaintingBatch batch(surface);
-    const bool drawnStyle = drawnStyleChosen();
-    if (drawnStyle)
-        defaultStyle::grid(surface);
-    drawCells(surface, drawnStyle);
-}
-
-} // namespace
-
-void AttachBoard(BoardSurface *surface)
-{
-    if (!surface)
-        return;
-    BoardPicture = surface;
-    // The style is read again at every new game, so a changed folder shows then.
-    if (!drawnStyleChosen())
-        LoadStyle(state.settings.StyleName);
-}
-
-void RedrawBoard()
-{
-    // While a new game is set up the settings already describe a board that does not
-    // exist yet: the old picture stays as it is until the new board is there.
-    if (!BoardPicture || state.game.settingUp)
-        return;
-    BoardSurface &surface = *BoardPicture;
-    computeMetrics(surface.height());
-    surfaceDrawing::clear(surface, state.palette.BackColor);
-    surface.setDrawWidth(state.metrics.PenWidth);
-    drawBoard(surface);
-    if (state.game.WinLine.Found)
-        HighlightLine(state.game.WinLine);
-}
-
-void DrawCell(int16_t x, int16_t y)
-{
-    const BoardArray &board = state.field.Board;
-    if (!BoardPicture || !board.contains(x, y))
+    const BoardArray &board = m_state.field.Board;
+    if (!m_picture || !board.contains(x, y))
         return;
     const uint8_t owner = board(x, y).Owner;
-    if (!drawnStyleChosen()) {
+    if (!drawnStyle()) {
         drawBitmapCell(x, y, owner);
         return;
     }
-    defaultStyle::emptyCell(*BoardPicture, x, y);
-    defaultStyle::content(*BoardPicture, x, y, owner);
+    defaultStyle::emptyCell(*m_picture, m_state, x, y);
+    defaultStyle::content(*m_picture, m_state, x, y, owner);
 }
 
-void HighlightCell(int16_t x, int16_t y, uint32_t colour)
+void BoardPainter::drawBitmapCell(int16_t x, int16_t y, uint8_t owner)
 {
-    if (!BoardPicture)
+    DrawEmptyCell(x, y);
+    const std::optional<StyleImageIndex> image = contentImage(owner);
+    if (image && !copyStyleImage(*image, x, y, RasterOp::SourceCopy))
+        defaultStyle::content(*m_picture, m_state, x, y, owner);
+}
+
+void BoardPainter::DrawEmptyCell(int16_t x, int16_t y)
+{
+    if (m_picture && !copyStyleImage(CellImage, x, y, RasterOp::SourceCopy))
+        defaultStyle::emptyCell(*m_picture, m_state, x, y);
+}
+
+void BoardPainter::HighlightCell(int16_t x, int16_t y, uint32_t colour)
+{
+    if (!m_picture)
         return;
-    if (drawnStyleChosen() || !copyStyleImage(HighlightImage, x, y, RasterOp::SourceAnd))
-        defaultStyle::frame(*BoardPicture, x, y, colour);
+    if (drawnStyle() || !copyStyleImage(HighlightImage, x, y, RasterOp::SourceAnd))
+        defaultStyle::frame(*m_picture, m_state, x, y, colour);
 }
 
-void HighlightLine(const WinningLine &line)
+void BoardPainter::HighlightLine(const WinningLine &line)
 {
-    if (!BoardPicture)
+    if (!m_picture)
         return;
     int16_t x = int16_t(line.EndX - line.DirX);
     int16_t y = int16_t(line.EndY - line.DirY);
-    for (int16_t k = 0; k < state.settings.CellsToWin; ++k) {
+    for (int16_t k = 0; k < m_state.settings.CellsToWin; ++k) {
         x = int16_t(x + line.DirX);
         y = int16_t(y + line.DirY);
-        HighlightCell(x, y, state.palette.HighlightColor);
+        HighlightCell(x, y, m_state.palette.HighlightColor);
     }
-    BoardPicture->refresh();
+    m_picture->refresh();
 }
 
-void refreshBoard()
+void BoardPainter::RefreshBoard()
 {
-    if (BoardPicture)
-        BoardPicture->refresh();
+    if (m_picture)
+        m_picture->refresh();
 }
 
-} // namespace modBoard
+void BoardPainter::ReleaseStyle()
+{
+    m_style.ReleaseStyle();
+}
+
+// Stretches image index onto cell (x, y); false, drawing nothing, when that image is null
+// so that the caller can draw the cell's content itself.
+bool BoardPainter::copyStyleImage(StyleImageIndex index, int16_t x, int16_t y, RasterOp operation)
+{
+    const QImage &image = m_style.image(index);
+    if (image.isNull())
+        return false;
+    const int16_t c = m_state.metrics.CellSize;
+    const QRect cell(int16_t(x * c), int16_t(y * c), c, c);
+    surfaceDrawing::stretchCopy(*m_picture, image, m_style.imageSize(), cell, operation);
+    return true;
+}

@@ -1,27 +1,44 @@
 #pragma once
 
-#include "boardCell.h"
+#include "core/boardCell.h"
+#include "view/bitmapStyle.h"
+#include "view/surfaceDrawing.h"
 
 #include <QPointer>
+#include <QString>
 
 #include <cstdint>
 
 class BoardSurface;
+struct State;
 
-// The board painter: binds the board picture and paints the grid, the marks, the
-// obstacles and the highlights in the drawn style or in the chosen bitmap style.
-namespace modBoard {
+// The board painter (modBoard): binds the board picture and paints the grid, the marks, the
+// obstacles and the highlights in the drawn style or in the chosen bitmap style, whose
+// images it holds.
+class BoardPainter {
+public:
+    BoardPainter(State &state, const QString &stylesFolder);
 
-// The bound board picture, picBoard; null until the first game binds it.
-extern QPointer<BoardSurface> BoardPicture;
+    void AttachBoard(BoardSurface *surface);
+    void RedrawBoard();
+    void DrawCell(int16_t x, int16_t y);
+    void HighlightCell(int16_t x, int16_t y, uint32_t colour);
+    void HighlightLine(const WinningLine &line);
+    void DrawEmptyCell(int16_t x, int16_t y);
+    // Brings the board picture's persistent image to the screen at once.
+    void RefreshBoard();
+    void ReleaseStyle();
 
-void AttachBoard(BoardSurface *surface);
-void RedrawBoard();
-void DrawCell(int16_t x, int16_t y);
-void HighlightCell(int16_t x, int16_t y, uint32_t colour);
-void HighlightLine(const WinningLine &line);
+    // The bound board picture, picBoard; null until the first game binds it.
+    BoardSurface *BoardPicture() const;
 
-// Brings the board picture's persistent image to the screen at once.
-void refreshBoard();
+private:
+    bool drawnStyle() const;
+    bool copyStyleImage(StyleImageIndex index, int16_t x, int16_t y, surfaceDrawing::RasterOp operation);
+    void drawBitmapCell(int16_t x, int16_t y, uint8_t owner);
+    void drawCells(BoardSurface &surface, bool drawn);
 
-} // namespace modBoard
+    State &m_state;
+    BitmapStyle m_style;
+    QPointer<BoardSurface> m_picture;
+};

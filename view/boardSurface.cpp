@@ -1,7 +1,7 @@
-#include "boardSurface.h"
+#include "view/boardSurface.h"
 
-#include "boardAccessible.h"
-#include "modDefs.h"
+#include "core/modDefs.h"
+#include "view/boardAccessible.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -12,19 +12,6 @@
 #include <algorithm>
 
 namespace {
-
-// The board's own size, not the settings: between a new game's Accept and its new board
-// the settings already describe a board that does not exist yet.
-QSize boardSize()
-{
-    return QSize(state.field.Board.width(), state.field.Board.height());
-}
-
-QPoint withinBoard(QPoint square)
-{
-    const QSize board = boardSize();
-    return QPoint(std::clamp(square.x(), 0, board.width() - 1), std::clamp(square.y(), 0, board.height() - 1));
-}
 
 QPoint arrowStep(int key)
 {
@@ -49,11 +36,25 @@ bool choosesSquare(int key)
 
 } // namespace
 
-BoardSurface::BoardSurface(QWidget *parent)
+BoardSurface::BoardSurface(const State &state, QWidget *parent)
     : QWidget(parent)
+    , m_state(state)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+// The board's own size, not the settings: between a new game's Accept and its new board
+// the settings already describe a board that does not exist yet.
+QSize BoardSurface::boardSize() const
+{
+    return QSize(m_state.field.Board.width(), m_state.field.Board.height());
+}
+
+QPoint BoardSurface::withinBoard(QPoint square) const
+{
+    const QSize board = boardSize();
+    return QPoint(std::clamp(square.x(), 0, board.width() - 1), std::clamp(square.y(), 0, board.height() - 1));
 }
 
 bool BoardSurface::canDraw() const
@@ -139,7 +140,7 @@ void BoardSurface::paintEvent(QPaintEvent *event)
 void BoardSurface::drawCursor(QPainter &painter) const
 {
     const QPoint square = cursorSquare();
-    const int size = state.metrics.CellSize;
+    const int size = m_state.metrics.CellSize;
     if (square.x() < 0 || size <= 0)
         return;
     const QRect cell(square * size, QSize(size, size));

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "view/surfaceDrawing.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
 
 #include <cstdint>
+
+struct State;
 
 // The board picture, picBoard: a borderless opaque widget that keeps everything drawn on it
 // in a persistent image and only copies that image to the screen when it is painted, so a
@@ -22,7 +26,10 @@ public:
     // beyond it shows the background.
     static constexpr int MaxImageEdge = 8192;
 
-    explicit BoardSurface(QWidget *parent = nullptr);
+    // Reads the board, for its size, and the cell size from the state.
+    explicit BoardSurface(const State &state, QWidget *parent = nullptr);
+
+    const State &state() const { return m_state; }
 
     QImage &image() { return m_image; }
     const QImage &image() const { return m_image; }
@@ -37,6 +44,9 @@ public:
 
     // Brings the persistent image to the screen at once.
     void refresh() { repaint(); }
+
+    // What the drawing requests keep between one request and the next on this surface.
+    surfaceDrawing::DrawingCache &drawingCache() { return m_drawingCache; }
 
     // The keyboard cursor's square, (column, row), kept within the allocated board, which
     // a new game may have made smaller; (-1, -1) while there is no board.
@@ -60,10 +70,14 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    QSize boardSize() const;
+    QPoint withinBoard(QPoint square) const;
     void drawCursor(QPainter &painter) const;
 
+    const State &m_state;
     QImage m_image;
     QColor m_backColor = Qt::black;   // the designed background
     int m_drawWidth = 4;              // the designed drawing width
     QPoint m_cursor;
+    surfaceDrawing::DrawingCache m_drawingCache;
 };

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "modDefs.h"
-
 #include <QPoint>
 
 #include <cstdint>
@@ -21,8 +19,8 @@ struct CellCorners {
     QPoint topRight(int16_t inset) const { return QPoint(int16_t(x2 - inset), int16_t(y1 + inset)); }
 };
 
-inline CellCorners cellCorners(int16_t x, int16_t y)
+inline CellCorners cellCorners(int16_t x, int16_t y, int16_t cellSize)
 {
-    const int16_t c = state.metrics.CellSize;
+    const int16_t c = cellSize;
     return {int16_t(x * c), int16_t(y * c), int16_t((x + 1) * c), int16_t((y + 1) * c)};
 }

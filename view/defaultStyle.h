@@ -3,16 +3,17 @@
 #include <cstdint>
 
 class BoardSurface;
+struct State;
 
 // The drawn style: grid lines, marks, obstacles and frames in the palette's colours, with
 // the current CellSize and PenWidth. A bitmap style falls back on these drawings for any
 // image that could not be loaded.
 namespace defaultStyle {
 
-void grid(BoardSurface &surface);
-void emptyCell(BoardSurface &surface, int16_t x, int16_t y);
+void grid(BoardSurface &surface, const State &state);
+void emptyCell(BoardSurface &surface, const State &state, int16_t x, int16_t y);
 // The X of owner 0, the O of owner 1, the block of an obstacle; nothing for other owners.
-void content(BoardSurface &surface, int16_t x, int16_t y, uint8_t owner);
-void frame(BoardSurface &surface, int16_t x, int16_t y, uint32_t colour);
+void content(BoardSurface &surface, const State &state, int16_t x, int16_t y, uint8_t owner);
+void frame(BoardSurface &surface, const State &state, int16_t x, int16_t y, uint32_t colour);
 
 } // namespace defaultStyle

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "modDefs.h"
+#include "core/modDefs.h"
 
 // Exactly "Default", compared case-sensitively, selects the drawn style; any other name,
 // "default" included, names a style folder. Every drawing and sound request asks anew.
-inline bool drawnStyleChosen()
+inline bool drawnStyleChosen(const Settings &settings)
 {
-    return state.settings.StyleName == QLatin1String("Default");
+    return settings.StyleName == QLatin1String("Default");
 }

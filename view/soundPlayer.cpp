@@ -1,7 +1,6 @@
-#include "soundPlayer.h"
+#include "view/soundPlayer.h"
 
-#include "styleFile.h"
-#include "waveFile.h"
+#include "view/styleSoundFile.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -22,12 +21,6 @@ QAudioFormat audioFormat(const PcmFormat &pcm)
     return format;
 }
 
-bool readSound(const QString &path, PcmSound &sound)
-{
-    const StyleFileContents file = readStyleFile(path, MaxSoundFileBytes);
-    return file.fault == StyleFileFault::None && readWave(file.bytes, sound) == WaveFault::None;
-}
-
 } // namespace
 
 SoundPlayer::SoundPlayer(QObject *parent)
@@ -46,9 +39,12 @@ void SoundPlayer::play(const QString &path)
     stop();
     // Without an audio device there is nothing to play to.
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    PcmSound sound;
-    if (device.isNull() || !readSound(path, sound))
+    if (device.isNull())
         return;
+    const StyleSoundFile file = readStyleSound(path);
+    if (!file.playable())
+        return;
+    const PcmSound &sound = file.sound;
     const QAudioFormat format = audioFormat(sound.format);
     if (!device.isFormatSupported(format))
         return;

@@ -1,7 +1,4 @@
-#include "styleBitmap.h"
-
-#include "bmpHeader.h"
-#include "styleFile.h"
+#include "view/styleBitmap.h"
 
 #include <QPainter>
 
@@ -20,13 +17,28 @@ QImage topLeftSquare(const QImage &bitmap, QColor padding)
 
 } // namespace
 
-QImage loadStyleBitmap(const QString &path, QColor padding)
+StyleBitmap readStyleBitmap(const QString &path, QColor padding)
 {
+    StyleBitmap result;
     const StyleFileContents file = readStyleFile(path, MaxBitmapFileBytes);
-    if (file.fault != StyleFileFault::None || bmpFault(file.bytes) != BitmapFault::None)
-        return {};
+    result.fileFault = file.fault;
+    if (file.fault != StyleFileFault::None)
+        return result;
+    BmpHeader header;
+    if (readBmpHeader(file.bytes, header) == BitmapFault::None)
+        result.size = header.size();
+    result.bitmapFault = bmpFault(file.bytes);
+    if (result.bitmapFault != BitmapFault::None)
+        return result;
     const QImage bitmap = QImage::fromData(file.bytes, "BMP");
     if (bitmap.isNull())
-        return {};
-    return topLeftSquare(bitmap, padding);
+        result.bitmapFault = BitmapFault::Undecodable;
+    else
+        result.image = topLeftSquare(bitmap, padding);
+    return result;
+}
+
+QImage loadStyleBitmap(const QString &path, QColor padding)
+{
+    return readStyleBitmap(path, padding).image;
 }

@@ -1,4 +1,4 @@
-#include "styleFile.h"
+#include "view/styleFile.h"
 
 #include <QFile>
 

@@ -1,22 +1,16 @@
-#include "styleFolder.h"
+#include "view/styleFolder.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
-namespace {
-
-QString findStylesFolder()
+QString findStylesFolder(const QString &programFolder)
 {
-    const QDir programFolder(QCoreApplication::applicationDirPath());
-    if (programFolder.exists(QStringLiteral("styles")))
-        return programFolder.filePath(QStringLiteral("styles"));
-    return QDir::cleanPath(programFolder.filePath(QStringLiteral("../share/krellum/styles")));
+    const QDir folder(programFolder);
+    if (folder.exists(QStringLiteral("styles")))
+        return folder.filePath(QStringLiteral("styles"));
+    return QDir::cleanPath(folder.filePath(QStringLiteral("../share/krellum/styles")));
 }
 
-} // namespace
-
-QString stylesFolder()
+QString styleFilePath(const QString &stylesFolder, const QString &style, const QString &file)
 {
-    static const QString folder = findStylesFolder();
-    return folder;
+    return stylesFolder + QLatin1Char('/') + style + QLatin1Char('/') + file;
 }

@@ -2,7 +2,11 @@
 
 #include <QString>
 
-// The folder that holds the style folders: "styles" beside the executable when it exists
-// (a build tree), otherwise ../share/krellum/styles beside its bin folder (an installed
-// program). Chosen once per run, so the style list, the images and the sounds agree.
-QString stylesFolder();
+// The folder that holds the style folders, for a program in programFolder: "styles" beside
+// the executable when it exists (a build tree), otherwise ../share/krellum/styles beside its
+// bin folder (an installed program). The program chooses it once, at start, so that the
+// style list, the images and the sounds agree.
+QString findStylesFolder(const QString &programFolder);
+
+// Where a file of a style lies.
+QString styleFilePath(const QString &stylesFolder, const QString &style, const QString &file);

@@ -1,32 +1,19 @@
-#include "styleSound.h"
+#include "view/styleSound.h"
 
-#include "drawnStyle.h"
-#include "modDefs.h"
-#include "soundPlayer.h"
-#include "styleFolder.h"
+#include "view/drawnStyle.h"
+#include "view/styleFolder.h"
 
-#include <QCoreApplication>
-#include <QPointer>
+#include <utility>
 
-namespace modUtil {
-
-void PlayStyleSound(const QString &file)
+StyleSound::StyleSound(const Settings &settings, QString stylesFolder)
+    : m_settings(settings)
+    , m_stylesFolder(std::move(stylesFolder))
 {
-    if (drawnStyleChosen())
-        return;
-    if (!state.settings.PlaySounds)
-        return;
-    soundPlayer().play(stylesFolder() + QLatin1Char('/') + state.settings.StyleName + QLatin1Char('/') + file);
 }
 
-SoundPlayer &soundPlayer()
+void StyleSound::PlayStyleSound(const QString &file)
 {
-    // Owned by the application, so that it goes with the application and not in the
-    // static destruction after it.
-    static QPointer<SoundPlayer> player;
-    if (!player)
-        player = new SoundPlayer(QCoreApplication::instance());
-    return *player;
+    if (drawnStyleChosen(m_settings) || !m_settings.PlaySounds)
+        return;
+    m_player.play(styleFilePath(m_stylesFolder, m_settings.StyleName, file));
 }
-
-} // namespace modUtil

@@ -1,15 +1,23 @@
 #pragma once
 
+#include "view/soundPlayer.h"
+
 #include <QString>
 
-class SoundPlayer;
+struct Settings;
 
-namespace modUtil {
+// The chosen style's sounds (modUtil): played through the program's one sound player,
+// silent with the drawn style or with sounds off.
+class StyleSound {
+public:
+    StyleSound(const Settings &settings, QString stylesFolder);
 
-// Plays a sound file of the chosen style; silent with the drawn style or sounds off.
-void PlayStyleSound(const QString &file);
+    void PlayStyleSound(const QString &file);
 
-// The program's one sound player, owned by the application.
-SoundPlayer &soundPlayer();
+    SoundPlayer &player() { return m_player; }
 
-} // namespace modUtil
+private:
+    const Settings &m_settings;
+    QString m_stylesFolder;
+    SoundPlayer m_player;
+};

@@ -1,6 +1,6 @@
-#include "surfaceDrawing.h"
+#include "view/surfaceDrawing.h"
 
-#include "boardSurface.h"
+#include "view/boardSurface.h"
 
 #include <QPainter>
 #include <QPen>
@@ -12,17 +12,13 @@ namespace surfaceDrawing {
 
 namespace {
 
-// The painter of the batch under way, if any.
-QPainter *batchPainter = nullptr;
-BoardSurface *batchSurface = nullptr;
-
 // The painter a request draws with: the batch's one, or its own for a single request.
 class RequestPainter {
 public:
     explicit RequestPainter(BoardSurface &surface)
     {
-        if (batchPainter && batchSurface == &surface) {
-            m_painter = batchPainter;
+        if (QPainter *batch = surface.drawingCache().batchPainter) {
+            m_painter = batch;
         } else {
             m_own.emplace(&surface.image());
             m_painter = &*m_own;
@@ -45,22 +41,12 @@ private:
     QPainter *m_painter;
 };
 
-// A wide circle costs a path stroke; all the O's of a board are alike, so the last one
-// drawn is kept as a stamp, transparent around the ring, and stamped again. A circle of
-// a cell larger than any screen shows is stroked instead: its stamp could take gigabytes.
+// A circle of a cell larger than any screen shows is stroked instead of stamped: its stamp
+// could take gigabytes.
 constexpr int LargestStampedRadius = 1024;
 
-struct CircleStamp {
-    int radius = -1;
-    int width = 0;
-    uint32_t colour = 0;
-    QImage image;
-    int half = 0;   // from the stamp's corner to the circle's centre
-};
-
-const CircleStamp &circleStamp(int radius, int width, uint32_t colour)
+const CircleStamp &circleStamp(CircleStamp &stamp, int radius, int width, uint32_t colour)
 {
-    static CircleStamp stamp;
     if (stamp.radius == radius && stamp.width == width && stamp.colour == colour)
         return stamp;
     stamp = CircleStamp{radius, width, colour, {}, radius + width + 1};
@@ -94,7 +80,7 @@ void strokeAlongAxis(RequestPainter &painter, const BoardSurface &surface, QPoin
 // While a batch is under way it repaints once, at its end.
 void scheduleRepaint(BoardSurface &surface)
 {
-    if (batchSurface != &surface)
+    if (!surface.drawingCache().batchPainter)
         surface.update();
 }
 
@@ -106,18 +92,17 @@ QColor toQColor(uint32_t colour)
 }
 
 PaintingBatch::PaintingBatch(BoardSurface &surface)
+    : m_surface(surface)
 {
     if (surface.canDraw())
         m_painter.begin(&surface.image());
-    batchPainter = &m_painter;
-    batchSurface = &surface;
+    surface.drawingCache().batchPainter = &m_painter;
 }
 
 PaintingBatch::~PaintingBatch()
 {
-    batchSurface->update();
-    batchPainter = nullptr;
-    batchSurface = nullptr;
+    m_surface.drawingCache().batchPainter = nullptr;
+    m_surface.update();
 }
 
 void clear(BoardSurface &surface, uint32_t colour)
@@ -170,7 +155,7 @@ void circle(BoardSurface &surface, QPoint centre, int radius, uint32_t colour)
         painter.stroke(surface, colour);
         painter->drawEllipse(centre, radius, radius);
     } else {
-        const CircleStamp &stamp = circleStamp(radius, surface.drawWidth(), colour);
+        const CircleStamp &stamp = circleStamp(surface.drawingCache().circle, radius, surface.drawWidth(), colour);
         painter->drawImage(centre - QPoint(stamp.half, stamp.half), stamp.image);
     }
     scheduleRepaint(surface);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
@@ -14,6 +15,22 @@ class BoardSurface;
 // QPainter on the picture's persistent image: antialiasing off and square caps, so lines
 // hit the stated pixels. Drawn shapes schedule a repaint; copies schedule nothing.
 namespace surfaceDrawing {
+
+// A wide circle costs a path stroke; all the O's of a board are alike, so the last one
+// drawn is kept as a stamp, transparent around the ring, and stamped again.
+struct CircleStamp {
+    int radius = -1;
+    int width = 0;
+    uint32_t colour = 0;
+    QImage image;
+    int half = 0;   // from the stamp's corner to the circle's centre
+};
+
+// What the requests on one surface keep from one to the next.
+struct DrawingCache {
+    QPainter *batchPainter = nullptr;   // of the batch under way, if any
+    CircleStamp circle;
+};
 
 // The two raster operations the style copies use.
 enum class RasterOp {
@@ -32,6 +49,7 @@ public:
     PaintingBatch &operator=(const PaintingBatch &) = delete;
 
 private:
+    BoardSurface &m_surface;
     QPainter m_painter;
 };
 

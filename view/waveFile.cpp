@@ -1,4 +1,4 @@
-#include "waveFile.h"
+#include "view/waveFile.h"
 
 #include <QtEndian>
 

@@ -1,41 +1,45 @@
 #include "boardText.h"
-#include "modGame.h"
-#include "modMain.h"
-#include "recordingHooks.h"
+#include "core/modGame.h"
+#include "core/modMain.h"
+#include "recordingHost.h"
 
 #include <QPoint>
 #include <QTest>
 
 namespace {
 
-// Plays the moves as the board click does: a mark, then the next turn while the game runs.
-void play(const QList<QPoint> &moves)
-{
-    for (const QPoint &move : moves) {
-        QCOMPARE(modGame::PlaceMark(int16_t(move.x()), int16_t(move.y())), modGame::MarkAccepted);
-        if (state.game.GameActive)
-            modGame::NextTurn();
+// The game's state with the rest of the program as a recorder.
+struct Table {
+    State state;
+    RecordingHost host;
+
+    // Plays the moves as the board's squares are chosen, by click or by keyboard.
+    void play(const QList<QPoint> &moves)
+    {
+        for (const QPoint &move : moves)
+            modGame::chooseSquare(state, host, int16_t(move.x()), int16_t(move.y()));
     }
-}
+};
 
 // A game with two named players on an empty board of the given size, without obstacles.
-void startGame(RecordingHooks &recorder, int16_t size, int16_t cellsToWin)
-{
-    hooks.ShowNewGameDialog = [=, &recorder] {
-        recorder.calls << QStringLiteral("dialog");
-        state.settings.BoardWidth = state.settings.BoardHeight = size;
-        state.settings.CellsToWin = cellsToWin;
-        state.settings.ObstacleCount = 0;
-        state.field.Players[0].Name = QStringLiteral("Tobrunk");
-        state.field.Players[1].Name = QStringLiteral("Qel");
-    };
-    modGame::NewGame();
-    recorder.take();
-}
+struct Game : Table {
+    Game(int16_t size, int16_t cellsToWin)
+    {
+        host.onDialog = [this, size, cellsToWin] {
+            state.settings.BoardWidth = state.settings.BoardHeight = size;
+            state.settings.CellsToWin = cellsToWin;
+            state.settings.ObstacleCount = 0;
+            state.field.Players[0].Name = QStringLiteral("Tobrunk");
+            state.field.Players[1].Name = QStringLiteral("Qel");
+        };
+        modGame::NewGame(state, host);
+        host.take();
+    }
+};
 
 } // namespace
 
-class ControllerTest : public QObject {
+class tst_controller : public QObject {
     Q_OBJECT
 private slots:
     void mainCaptionsTheWindowWithTheVersion();
@@ -50,42 +54,41 @@ private slots:
     void refusedSquaresChangeNothing_data();
     void refusedSquaresChangeNothing();
     void markTakesTheCurrentPlayersOwnerAndTurnsAlternate();
+    void squareChosenWithoutAGameIsRefused();
     void namesAreLoggedLiterally();
     void boardIsNotReadWhileTheNewGameIsSetUp();
     void shutDownReleasesThenEnds();
 };
 
-void ControllerTest::mainCaptionsTheWindowWithTheVersion()
+void tst_controller::mainCaptionsTheWindowWithTheVersion()
 {
-    RecordingHooks recorder;
-    QStringList order;
-    hooks.LoadNewGameDialog = [&] { order << QStringLiteral("dialog"); };
-    hooks.LoadMainWindow = [&] { order << QStringLiteral("main"); };
-    hooks.SetMainCaption = [&](const QString &caption) { order << caption; };
-    hooks.ShowMainWindow = [&] { order << QStringLiteral("show"); };
+    Table table;
+    table.state.VersionText.clear();
 
-    modMain::Main();
+    modMain::Main(table.state, table.host);
 
-    QCOMPARE(state.VersionText, QStringLiteral("Version 0.2 Build 19"));
-    QCOMPARE(order, (QStringList{QStringLiteral("dialog"), QStringLiteral("main"),
-                                 QStringLiteral("Krellum Version 0.2 Build 19"), QStringLiteral("show")}));
+    QCOMPARE(table.state.VersionText, QStringLiteral("Version 0.2 Build 19"));
+    QCOMPARE(table.host.calls, (QStringList{QStringLiteral("load dialog"), QStringLiteral("load main"),
+                                            QStringLiteral("caption Krellum Version 0.2 Build 19"),
+                                            QStringLiteral("show")}));
 }
 
-void ControllerTest::newGameRunsItsStepsInOrder()
+void tst_controller::newGameRunsItsStepsInOrder()
 {
-    RecordingHooks recorder;
+    Table table;
+    State &state = table.state;
     state.game.WinLine = WinningLine{1, 0, true, 2, 3};
     state.field.Players[1].Name = QStringLiteral("left over");
 
-    modGame::NewGame();
+    modGame::NewGame(state, table.host);
 
-    QCOMPARE(recorder.calls, (QStringList{QStringLiteral("log ** Starting new game..."), QStringLiteral("dialog"),
+    QCOMPARE(table.host.calls, (QStringList{QStringLiteral("log ** Starting new game..."), QStringLiteral("dialog"),
                                           QStringLiteral("show"), QStringLiteral("netStart"), QStringLiteral("attach"),
                                           QStringLiteral("redraw"), QStringLiteral("log ** Game is now active."),
                                           QStringLiteral("status")}));
     QCOMPARE(state.game.WinLine, (WinningLine{1, 0, false, 2, 3}));
     QVERIFY(state.field.Players[1].Name.isEmpty());
-    QCOMPARE(boardText().count(QLatin1Char('#')), 12);
+    QCOMPARE(boardText(state).count(QLatin1Char('#')), 12);
     QCOMPARE(state.game.FreeCells, int16_t(52));
     QVERIFY(state.game.GameActive);
     QCOMPARE(state.game.CurrentPlayer, int16_t(0));
@@ -93,65 +96,63 @@ void ControllerTest::newGameRunsItsStepsInOrder()
     QCOMPARE(state.game.MovesMade, int16_t(0));
 }
 
-void ControllerTest::newGameAnsweredNoChangesNothing()
+void tst_controller::newGameAnsweredNoChangesNothing()
 {
-    RecordingHooks recorder;
-    startGame(recorder, 8, 4);
-    play({{0, 0}, {1, 1}, {2, 2}});
-    recorder.take();
-    recorder.answerYes = false;
-    const QString board = boardText();
+    Game game(8, 4);
+    const State &state = game.state;
+    game.play({{0, 0}, {1, 1}, {2, 2}});
+    game.host.take();
+    game.host.answerYes = false;
+    const QString board = boardText(state);
 
-    modGame::NewGame();
+    modGame::NewGame(game.state, game.host);
 
-    QCOMPARE(recorder.take(), QStringList{QStringLiteral("confirm")});
-    QCOMPARE(boardText(), board);
+    QCOMPARE(game.host.take(), QStringList{QStringLiteral("confirm")});
+    QCOMPARE(boardText(state), board);
     QCOMPARE(state.game.TurnNumber, int16_t(3));
     QCOMPARE(state.game.CurrentPlayer, int16_t(1));
     QCOMPARE(state.field.Players[0].Name, QStringLiteral("Tobrunk"));
     QVERIFY(state.game.GameActive);
 }
 
-void ControllerTest::newGameAnsweredYesStartsAgain()
+void tst_controller::newGameAnsweredYesStartsAgain()
 {
-    RecordingHooks recorder;
-    startGame(recorder, 8, 4);
-    play({{0, 0}, {1, 1}});
-    recorder.take();
+    Game game(8, 4);
+    game.play({{0, 0}, {1, 1}});
+    game.host.take();
 
-    modGame::NewGame();
+    modGame::NewGame(game.state, game.host);
 
-    QCOMPARE(recorder.calls.mid(0, 3), (QStringList{QStringLiteral("confirm"),
-                                                   QStringLiteral("log ** Starting new game..."),
-                                                   QStringLiteral("dialog")}));
-    QCOMPARE(boardText(), QStringList(8, QStringLiteral("........\n")).join(QString()));
-    QCOMPARE(state.game.TurnNumber, int16_t(0));
+    QCOMPARE(game.host.calls.mid(0, 3), (QStringList{QStringLiteral("confirm"),
+                                                    QStringLiteral("log ** Starting new game..."),
+                                                    QStringLiteral("dialog")}));
+    QCOMPARE(boardText(game.state), emptyBoard().join(u'\n') + u'\n');
+    QCOMPARE(game.state.game.TurnNumber, int16_t(0));
 }
 
-void ControllerTest::newGameAfterAnEndedGameAsksNothing()
+void tst_controller::newGameAfterAnEndedGameAsksNothing()
 {
-    RecordingHooks recorder;
-    startGame(recorder, 3, 1);
-    play({{1, 1}});
-    QVERIFY(!state.game.GameActive);
-    recorder.take();
+    Game game(3, 1);
+    game.play({{1, 1}});
+    QVERIFY(!game.state.game.GameActive);
+    game.host.take();
 
-    modGame::NewGame();
+    modGame::NewGame(game.state, game.host);
 
-    QCOMPARE(recorder.calls.first(), QStringLiteral("log ** Starting new game..."));
-    QVERIFY(!state.game.WinLine.Found);   // last game's line is not highlighted again
+    QCOMPARE(game.host.calls.first(), QStringLiteral("log ** Starting new game..."));
+    QVERIFY(!game.state.game.WinLine.Found);   // last game's line is not highlighted again
 }
 
-void ControllerTest::winningMarkHighlightsLogsAndAnnounces()
+void tst_controller::winningMarkHighlightsLogsAndAnnounces()
 {
-    RecordingHooks recorder;
-    startGame(recorder, 8, 4);
-    play({{3, 0}, {3, 1}, {2, 0}, {2, 1}, {1, 0}, {1, 1}});
-    recorder.take();
+    Game game(8, 4);
+    const State &state = game.state;
+    game.play({{3, 0}, {3, 1}, {2, 0}, {2, 1}, {1, 0}, {1, 1}});
+    game.host.take();
 
-    play({{0, 0}});
+    game.play({{0, 0}});
 
-    QCOMPARE(recorder.calls, (QStringList{QStringLiteral("log Tobrunk clicked cell (0, 0)"), QStringLiteral("draw 0,0"),
+    QCOMPARE(game.host.calls, (QStringList{QStringLiteral("log Tobrunk clicked cell (0, 0)"), QStringLiteral("draw 0,0"),
                                           QStringLiteral("refresh"), QStringLiteral("sound mark.wav"),
                                           QStringLiteral("highlight"), QStringLiteral("log Tobrunk has won the game!"),
                                           QStringLiteral("sound win.wav"), QStringLiteral("box Tobrunk won the game!")}));
@@ -161,20 +162,19 @@ void ControllerTest::winningMarkHighlightsLogsAndAnnounces()
     QCOMPARE(state.game.TurnNumber, int16_t(6));
 }
 
-void ControllerTest::winOnTheLastFreeCellIsNoTie()
+void tst_controller::winOnTheLastFreeCellIsNoTie()
 {
-    RecordingHooks recorder;
-    startGame(recorder, 3, 3);
+    Game game(3, 3);
 
-    play({{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}, {2, 1}, {2, 2}});
+    game.play({{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}, {2, 1}, {2, 2}});
 
-    QCOMPARE(boardText(), QStringLiteral("XOX\nOXO\nOXX\n"));
-    QCOMPARE(state.game.WinLine, (WinningLine{1, 1, true, 0, 0}));
-    QVERIFY(!recorder.calls.contains(QStringLiteral("sound lose.wav")));
-    QCOMPARE(recorder.calls.last(), QStringLiteral("box Tobrunk won the game!"));
+    QCOMPARE(boardText(game.state), QStringLiteral("XOX\nOXO\nOXX\n"));
+    QCOMPARE(game.state.game.WinLine, (WinningLine{1, 1, true, 0, 0}));
+    QVERIFY(!game.host.calls.contains(QStringLiteral("sound lose.wav")));
+    QCOMPARE(game.host.calls.last(), QStringLiteral("box Tobrunk won the game!"));
 }
 
-void ControllerTest::fullBoardWithoutALineIsATie_data()
+void tst_controller::fullBoardWithoutALineIsATie_data()
 {
     QTest::addColumn<QStringList>("obstacles");
     QTest::addColumn<QList<QPoint>>("moves");
@@ -190,27 +190,27 @@ void ControllerTest::fullBoardWithoutALineIsATie_data()
         << QStringLiteral("#XO\nOOX\nXX#\n");
 }
 
-void ControllerTest::fullBoardWithoutALineIsATie()
+void tst_controller::fullBoardWithoutALineIsATie()
 {
     QFETCH(QStringList, obstacles);
     QFETCH(QList<QPoint>, moves);
     QFETCH(QString, finalBoard);
-    RecordingHooks recorder;
-    startGame(recorder, 3, 3);
-    setBoard(obstacles);
-    state.game.FreeCells = int16_t(boardText().count(QLatin1Char('.')));
+    Game game(3, 3);
+    const State &state = game.state;
+    setBoard(game.state, obstacles);
+    game.state.game.FreeCells = int16_t(boardText(state).count(QLatin1Char('.')));
 
-    play(moves);
+    game.play(moves);
 
-    QCOMPARE(boardText(), finalBoard);
-    QCOMPARE(recorder.calls.mid(recorder.calls.size() - 3),
+    QCOMPARE(boardText(state), finalBoard);
+    QCOMPARE(game.host.calls.mid(game.host.calls.size() - 3),
              (QStringList{QStringLiteral("sound lose.wav"), QStringLiteral("log The game ended in a tie."),
                           QStringLiteral("box It's a tie!")}));
     QVERIFY(!state.game.GameActive);
     QVERIFY(!state.game.WinLine.Found);
 }
 
-void ControllerTest::refusedSquaresChangeNothing_data()
+void tst_controller::refusedSquaresChangeNothing_data()
 {
     QTest::addColumn<QPoint>("square");
 
@@ -222,79 +222,94 @@ void ControllerTest::refusedSquaresChangeNothing_data()
     QTest::newRow("an obstacle") << QPoint(7, 7);
 }
 
-void ControllerTest::refusedSquaresChangeNothing()
+void tst_controller::refusedSquaresChangeNothing()
 {
     QFETCH(QPoint, square);
-    RecordingHooks recorder;
-    startGame(recorder, 8, 4);
-    state.field.Board(7, 7) = BoardCell{true, ObstacleOwner};
-    play({{4, 4}});
-    recorder.take();
-    const QString board = boardText();
+    Game game(8, 4);
+    const State &state = game.state;
+    game.state.field.Board(7, 7) = BoardCell{true, ObstacleOwner};
+    game.play({{4, 4}});
+    game.host.take();
+    const QString board = boardText(state);
 
-    QCOMPARE(modGame::PlaceMark(int16_t(square.x()), int16_t(square.y())), modGame::MarkRefused);
+    QCOMPARE(modGame::PlaceMark(game.state, game.host, int16_t(square.x()), int16_t(square.y())), modGame::MarkRefused);
 
-    QVERIFY(recorder.calls.isEmpty());
-    QCOMPARE(boardText(), board);
+    QVERIFY(game.host.calls.isEmpty());
+    game.play({square});
+    QCOMPARE(game.host.calls, QStringList{QStringLiteral("sound no.wav")});   // the refused click's sound
+    QCOMPARE(boardText(state), board);
     QCOMPARE(state.game.MovesMade, int16_t(1));
     QCOMPARE(state.game.TurnNumber, int16_t(1));
     QCOMPARE(state.game.CurrentPlayer, int16_t(1));
 }
 
-void ControllerTest::markTakesTheCurrentPlayersOwnerAndTurnsAlternate()
+void tst_controller::markTakesTheCurrentPlayersOwnerAndTurnsAlternate()
 {
-    RecordingHooks recorder;
-    startGame(recorder, 4, 4);
+    Game game(4, 4);
 
-    play({{0, 0}, {1, 0}, {2, 0}});
+    game.play({{0, 0}, {1, 0}, {2, 0}});
 
-    QCOMPARE(boardText(), QStringLiteral("XOX.\n....\n....\n....\n"));
-    QCOMPARE(state.game.CurrentPlayer, int16_t(1));
-    QCOMPARE(state.game.TurnNumber, int16_t(3));
-    QCOMPARE(recorder.callsStartingWith(QStringLiteral("log ")),
+    QCOMPARE(boardText(game.state), QStringLiteral("XOX.\n....\n....\n....\n"));
+    QCOMPARE(game.state.game.CurrentPlayer, int16_t(1));
+    QCOMPARE(game.state.game.TurnNumber, int16_t(3));
+    QCOMPARE(game.host.callsStartingWith(QStringLiteral("log ")),
              (QStringList{QStringLiteral("log Tobrunk clicked cell (0, 0)"), QStringLiteral("log Qel clicked cell (1, 0)"),
                           QStringLiteral("log Tobrunk clicked cell (2, 0)")}));
+    QCOMPARE(game.host.calls.count(QStringLiteral("status")), 3);   // each turn passed shows
 }
 
-void ControllerTest::namesAreLoggedLiterally()
+void tst_controller::squareChosenWithoutAGameIsRefused()
 {
-    RecordingHooks recorder;
-    startGame(recorder, 4, 4);
-    state.field.Players[0].Name = QStringLiteral("%2 <b>%1</b>");
+    Game game(3, 1);
+    game.play({{0, 0}});   // wins, which ends the game
+    game.host.take();
 
-    play({{3, 2}});
+    game.play({{1, 1}});
 
-    QCOMPARE(recorder.calls.first(), QStringLiteral("log %2 <b>%1</b> clicked cell (3, 2)"));
+    QCOMPARE(game.host.calls, QStringList{QStringLiteral("sound no.wav")});
+    QCOMPARE(boardText(game.state), QStringLiteral("X..\n...\n...\n"));
 }
 
-void ControllerTest::boardIsNotReadWhileTheNewGameIsSetUp()
+void tst_controller::namesAreLoggedLiterally()
 {
-    RecordingHooks recorder;
-    startGame(recorder, 3, 3);
-    play({{0, 0}});
-    int16_t resultDuringWait = -1;
-    hooks.ShowNewGameDialog = [] { state.settings.BoardWidth = state.settings.BoardHeight = 20; };
-    hooks.NetStart = [&] { resultDuringWait = modGame::PlaceMark(15, 15); };   // a click while the peer is awaited
+    Game game(4, 4);
+    game.state.field.Players[0].Name = QStringLiteral("%2 <b>%1</b>");
 
-    modGame::NewGame();
+    game.play({{3, 2}});
 
-    QCOMPARE(resultDuringWait, modGame::MarkRefused);
+    QCOMPARE(game.host.calls.first(), QStringLiteral("log %2 <b>%1</b> clicked cell (3, 2)"));
+}
+
+void tst_controller::boardIsNotReadWhileTheNewGameIsSetUp()
+{
+    // A click while the peer is awaited, on a square only the new board has.
+    struct WaitingHost : RecordingHost {
+        State *state = nullptr;
+        int16_t resultDuringWait = -1;
+        void NetStart() override { resultDuringWait = modGame::PlaceMark(*state, *this, 15, 15); }
+    } host;
+    State state;
+    host.state = &state;
+    host.onDialog = [&] { state.settings.BoardWidth = state.settings.BoardHeight = 3; };
+    modGame::NewGame(state, host);
+    modGame::chooseSquare(state, host, 0, 0);
+    host.onDialog = [&] { state.settings.BoardWidth = state.settings.BoardHeight = 20; };
+
+    modGame::NewGame(state, host);
+
+    QCOMPARE(host.resultDuringWait, modGame::MarkRefused);
     QCOMPARE(state.field.Board.width(), int16_t(20));
-    QCOMPARE(modGame::PlaceMark(15, 15), modGame::MarkAccepted);
+    QCOMPARE(modGame::PlaceMark(state, host, 15, 15), modGame::MarkAccepted);
 }
 
-void ControllerTest::shutDownReleasesThenEnds()
+void tst_controller::shutDownReleasesThenEnds()
 {
-    RecordingHooks recorder;
-    QStringList order;
-    hooks.ReleaseStyle = [&] { order << QStringLiteral("release"); };
-    hooks.UnloadNewGameDialog = [&] { order << QStringLiteral("unload"); };
-    hooks.EndProcess = [&] { order << QStringLiteral("end"); };
+    RecordingHost host;
 
-    modMain::ShutDown();
+    modMain::ShutDown(host);
 
-    QCOMPARE(order, (QStringList{QStringLiteral("release"), QStringLiteral("unload"), QStringLiteral("end")}));
+    QCOMPARE(host.calls, (QStringList{QStringLiteral("release"), QStringLiteral("unload dialog"), QStringLiteral("end")}));
 }
 
-QTEST_GUILESS_MAIN(ControllerTest)
+QTEST_GUILESS_MAIN(tst_controller)
 #include "tst_controller.moc"

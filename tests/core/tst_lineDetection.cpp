@@ -1,12 +1,12 @@
 #include "boardText.h"
-#include "lineDetection.h"
-#include "recordingHooks.h"
+#include "core/lineDetection.h"
+#include "recordingHost.h"
 
 #include <QTest>
 
 Q_DECLARE_METATYPE(WinningLine)
 
-class LineDetectionTest : public QObject {
+class tst_lineDetection : public QObject {
     Q_OBJECT
 private slots:
     void findsTheStatedLine_data();
@@ -17,7 +17,7 @@ private slots:
 };
 
 // Each row: the board with the mark just placed at (x, y) already on it, and the result.
-void LineDetectionTest::findsTheStatedLine_data()
+void tst_lineDetection::findsTheStatedLine_data()
 {
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<int>("cellsToWin");
@@ -25,8 +25,7 @@ void LineDetectionTest::findsTheStatedLine_data()
     QTest::addColumn<int>("y");
     QTest::addColumn<WinningLine>("expected");
 
-    const QString empty(8, QLatin1Char('.'));
-    QStringList rows(8, empty);
+    const QStringList rows = emptyBoard();
 
     QStringList row = rows;
     row[0] = QStringLiteral("XXXX....");
@@ -81,26 +80,27 @@ void LineDetectionTest::findsTheStatedLine_data()
         << WinningLine{};
 }
 
-void LineDetectionTest::findsTheStatedLine()
+void tst_lineDetection::findsTheStatedLine()
 {
     QFETCH(QStringList, rows);
     QFETCH(int, cellsToWin);
     QFETCH(int, x);
     QFETCH(int, y);
     QFETCH(WinningLine, expected);
-    RecordingHooks recorder;
-    setBoard(rows);
+    State state;
+    RecordingHost host;
+    setBoard(state, rows);
     state.settings.CellsToWin = int16_t(cellsToWin);
-    const QString before = boardText();
+    const QString before = boardText(state);
 
-    const WinningLine line = modGame::FindLine(int16_t(x), int16_t(y));
+    const WinningLine line = modGame::FindLine(state, host, int16_t(x), int16_t(y));
 
     QCOMPARE(line, expected);
-    QCOMPARE(boardText(), before);
-    QVERIFY(recorder.calls.isEmpty());   // no drawing with the debug switch off
+    QCOMPARE(boardText(state), before);
+    QVERIFY(host.calls.isEmpty());   // no drawing with the debug switch off
 }
 
-void LineDetectionTest::debugFramesEveryExaminedCell_data()
+void tst_lineDetection::debugFramesEveryExaminedCell_data()
 {
     QTest::addColumn<int>("x");
     QTest::addColumn<int>("y");
@@ -110,38 +110,38 @@ void LineDetectionTest::debugFramesEveryExaminedCell_data()
     QTest::newRow("corner") << 0 << 0 << 13;
 }
 
-void LineDetectionTest::debugFramesEveryExaminedCell()
+void tst_lineDetection::debugFramesEveryExaminedCell()
 {
     QFETCH(int, x);
     QFETCH(int, y);
     QFETCH(int, yellowFrames);
-    RecordingHooks recorder;
-    setBoard(QStringList(8, QString(8, QLatin1Char('.'))));
-    state.field.Board(x, y) = BoardCell{true, 0};
+    State state;
+    RecordingHost host;
+    setBoard(state, withMark(emptyBoard(), x, y, u'X'));
     state.DebugRowChecking = true;
 
-    QCOMPARE(modGame::FindLine(int16_t(x), int16_t(y)), WinningLine{});
+    QCOMPARE(modGame::FindLine(state, host, int16_t(x), int16_t(y)), WinningLine{});
 
-    QCOMPARE(recorder.calls.first(), QStringLiteral("redraw"));
-    QCOMPARE(recorder.callsStartingWith(QStringLiteral("frame")).size(), yellowFrames + 4);
-    QCOMPARE(recorder.calls.filter(QStringLiteral(" 00ffff")).size(), yellowFrames);
+    QCOMPARE(host.calls.first(), QStringLiteral("redraw"));
+    QCOMPARE(host.callsStartingWith(QStringLiteral("frame")).size(), yellowFrames + 4);
+    QCOMPARE(host.calls.filter(QStringLiteral(" 00ffff")).size(), yellowFrames);
     const QString whiteFrame = QStringLiteral("frame %1,%2 ffffff").arg(x).arg(y);
-    QCOMPARE(recorder.calls.filter(whiteFrame).size(), 4);   // once per direction
+    QCOMPARE(host.calls.filter(whiteFrame).size(), 4);   // once per direction
 }
 
-void LineDetectionTest::debugFramesStopAtTheFind()
+void tst_lineDetection::debugFramesStopAtTheFind()
 {
-    RecordingHooks recorder;
-    setBoard(QStringList(8, QString(8, QLatin1Char('.'))));
-    state.field.Board(5, 2) = BoardCell{true, 1};
+    State state;
+    RecordingHost host;
+    setBoard(state, withMark(emptyBoard(), 5, 2, u'O'));
     state.settings.CellsToWin = 1;
     state.DebugRowChecking = true;
 
-    QCOMPARE(modGame::FindLine(5, 2), (WinningLine{0, -1, true, 5, 2}));
+    QCOMPARE(modGame::FindLine(state, host, 5, 2), (WinningLine{0, -1, true, 5, 2}));
 
-    QCOMPARE(recorder.calls, (QStringList{QStringLiteral("redraw"), QStringLiteral("frame 5,2 00ffff"),
+    QCOMPARE(host.calls, (QStringList{QStringLiteral("redraw"), QStringLiteral("frame 5,2 00ffff"),
                                           QStringLiteral("frame 5,2 ffffff")}));
 }
 
-QTEST_GUILESS_MAIN(LineDetectionTest)
+QTEST_GUILESS_MAIN(tst_lineDetection)
 #include "tst_lineDetection.moc"

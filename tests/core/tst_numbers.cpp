@@ -1,11 +1,11 @@
-#include "numbers.h"
+#include "core/numbers.h"
 
 #include <QTest>
 
 #include <cstdint>
 #include <limits>
 
-class NumbersTest : public QObject {
+class tst_numbers : public QObject {
     Q_OBJECT
 private slots:
     void readsTheLeadingNumber_data();
@@ -14,7 +14,7 @@ private slots:
     void roundsHalfToEvenAndHoldsTheRange();
 };
 
-void NumbersTest::readsTheLeadingNumber_data()
+void tst_numbers::readsTheLeadingNumber_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("number");
@@ -60,14 +60,14 @@ void NumbersTest::readsTheLeadingNumber_data()
     QTest::newRow("no C hexadecimal") << "0x10" << 0.0;
 }
 
-void NumbersTest::readsTheLeadingNumber()
+void tst_numbers::readsTheLeadingNumber()
 {
     QFETCH(QString, text);
     QFETCH(double, number);
     QCOMPARE(readNumber(text), number);
 }
 
-void NumbersTest::roundsHalfToEvenAndHoldsTheRange_data()
+void tst_numbers::roundsHalfToEvenAndHoldsTheRange_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<int>("as16");
@@ -84,7 +84,7 @@ void NumbersTest::roundsHalfToEvenAndHoldsTheRange_data()
                               << qint64(std::numeric_limits<int32_t>::max());
 }
 
-void NumbersTest::roundsHalfToEvenAndHoldsTheRange()
+void tst_numbers::roundsHalfToEvenAndHoldsTheRange()
 {
     QFETCH(double, value);
     QFETCH(int, as16);
@@ -93,5 +93,5 @@ void NumbersTest::roundsHalfToEvenAndHoldsTheRange()
     QCOMPARE(roundedTo<int32_t>(value), as32);
 }
 
-QTEST_APPLESS_MAIN(NumbersTest)
+QTEST_APPLESS_MAIN(tst_numbers)
 #include "tst_numbers.moc"

@@ -1,11 +1,11 @@
 #include "boardText.h"
-#include "modGame.h"
-#include "obstacles.h"
-#include "recordingHooks.h"
+#include "core/modGame.h"
+#include "core/obstacles.h"
+#include "recordingHost.h"
 
 #include <QTest>
 
-class ObstaclesTest : public QObject {
+class tst_obstacles : public QObject {
     Q_OBJECT
 private slots:
     void placesExactlyTheCountOnDistinctCells_data();
@@ -14,7 +14,7 @@ private slots:
     void newGameBoundsACountAboveTheCells();
 };
 
-void ObstaclesTest::placesExactlyTheCountOnDistinctCells_data()
+void tst_obstacles::placesExactlyTheCountOnDistinctCells_data()
 {
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("count");
@@ -26,58 +26,63 @@ void ObstaclesTest::placesExactlyTheCountOnDistinctCells_data()
     QTest::newRow("48x48 at nine tenths") << 48 << 2074;
 }
 
-void ObstaclesTest::placesExactlyTheCountOnDistinctCells()
+void tst_obstacles::placesExactlyTheCountOnDistinctCells()
 {
     QFETCH(int, size);
     QFETCH(int, count);
-    RecordingHooks recorder;
+    State state;
+    RecordingHost host;
     state.settings.BoardWidth = state.settings.BoardHeight = int16_t(size);
     state.settings.ObstacleCount = int16_t(count);
-    modDefs::AllocateBoard();
+    modDefs::AllocateBoard(state);
 
-    modGame::PlaceObstacles();
+    modGame::PlaceObstacles(state, host);
 
-    const QString text = boardText();
+    const QString text = boardText(state);
     QCOMPARE(text.count(QLatin1Char('#')), count);
     QCOMPARE(text.count(QLatin1Char('.')), size * size - count);
 }
 
-void ObstaclesTest::clientLayoutComesFromTheNetSeed()
+void tst_obstacles::clientLayoutComesFromTheNetSeed()
 {
-    RecordingHooks recorder;
-    int seedsTaken = 0;
-    hooks.NetSeed = [&seedsTaken] {
-        ++seedsTaken;
-        return 0.0f;
-    };
+    struct SeedingHost : RecordingHost {
+        int seedsTaken = 0;
+        float NetSeed() override
+        {
+            ++seedsTaken;
+            return 0.0f;
+        }
+    } host;
+    State state;
     state.settings.GameMode = ClientGame;
-    auto layout = [] {
-        modDefs::AllocateBoard();
-        modGame::PlaceObstacles();
-        return boardText();
+    auto layout = [&] {
+        modDefs::AllocateBoard(state);
+        modGame::PlaceObstacles(state, host);
+        return boardText(state);
     };
 
     const QString first = layout();
     QCOMPARE(layout(), first);   // reseeded with 0 each game
-    QCOMPARE(seedsTaken, 2);
+    QCOMPARE(host.seedsTaken, 2);
     QCOMPARE(first.count(QLatin1Char('#')), 12);
 }
 
-void ObstaclesTest::newGameBoundsACountAboveTheCells()
+void tst_obstacles::newGameBoundsACountAboveTheCells()
 {
-    RecordingHooks recorder;
-    hooks.ShowNewGameDialog = [] {
+    State state;
+    RecordingHost host;
+    host.onDialog = [&state] {
         state.settings.BoardWidth = state.settings.BoardHeight = 2;
         state.settings.ObstacleCount = 58;   // typed while the size still read 8
     };
 
-    modGame::NewGame();
+    modGame::NewGame(state, host);
 
     QCOMPARE(state.settings.ObstacleCount, int16_t(4));
-    QCOMPARE(boardText(), QStringLiteral("##\n##\n"));
+    QCOMPARE(boardText(state), QStringLiteral("##\n##\n"));
     QCOMPARE(state.game.FreeCells, int16_t(0));
     QVERIFY(state.game.GameActive);
 }
 
-QTEST_GUILESS_MAIN(ObstaclesTest)
+QTEST_GUILESS_MAIN(tst_obstacles)
 #include "tst_obstacles.moc"

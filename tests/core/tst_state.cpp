@@ -1,18 +1,20 @@
 #include "boardText.h"
-#include "recordingHooks.h"
 
 #include <QTest>
 
-class StateTest : public QObject {
+class tst_state : public QObject {
     Q_OBJECT
 private slots:
     void defaultsAreTheStatedOnes();
     void allocateBoardMakesEveryCellFree();
 };
 
-void StateTest::defaultsAreTheStatedOnes()
+void tst_state::defaultsAreTheStatedOnes()
 {
-    RecordingHooks recorder;   // runs InitDefaults on a fresh state
+    State state;
+    state.settings.BoardWidth = 3;
+    state.DebugRowChecking = true;
+    modDefs::InitDefaults(state);
 
     QCOMPARE(state.VersionText, QStringLiteral("Version 0.2 Build 19"));
     QCOMPARE(state.palette.BackColor, 0x1f1f1fu);
@@ -32,19 +34,19 @@ void StateTest::defaultsAreTheStatedOnes()
     QCOMPARE(state.field.Board.width(), int16_t(0));
 }
 
-void StateTest::allocateBoardMakesEveryCellFree()
+void tst_state::allocateBoardMakesEveryCellFree()
 {
-    RecordingHooks recorder;
-    setBoard({QStringLiteral("X#"), QStringLiteral("O.")});
+    State state;
+    setBoard(state, {QStringLiteral("X#"), QStringLiteral("O.")});
 
-    modDefs::AllocateBoard();
-    QCOMPARE(boardText(), QStringLiteral("..\n..\n"));
+    modDefs::AllocateBoard(state);
+    QCOMPARE(boardText(state), QStringLiteral("..\n..\n"));
 
     state.settings.BoardWidth = state.settings.BoardHeight = 1;
-    modDefs::AllocateBoard();
-    QCOMPARE(boardText(), QStringLiteral(".\n"));
+    modDefs::AllocateBoard(state);
+    QCOMPARE(boardText(state), QStringLiteral(".\n"));
     QCOMPARE(state.field.Board(0, 0), (BoardCell{false, 0}));
 }
 
-QTEST_GUILESS_MAIN(StateTest)
+QTEST_GUILESS_MAIN(tst_state)
 #include "tst_state.moc"

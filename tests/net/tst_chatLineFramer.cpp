@@ -1,4 +1,4 @@
-#include "chatLineFramer.h"
+#include "net/chatLineFramer.h"
 
 #include <QTest>
 
@@ -13,7 +13,7 @@ static QString latin(const QByteArray &ascii)
     return QString::fromLatin1(ascii);
 }
 
-class ChatLineFramerTest : public QObject {
+class tst_chatLineFramer : public QObject {
     Q_OBJECT
 private slots:
     void linesComeOutWhole_data();
@@ -23,7 +23,7 @@ private slots:
     void finishReadiesForTheNextConnection();
 };
 
-void ChatLineFramerTest::linesComeOutWhole_data()
+void tst_chatLineFramer::linesComeOutWhole_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("lines");       // complete lines, before the peer closes
@@ -72,7 +72,7 @@ void ChatLineFramerTest::linesComeOutWhole_data()
         << QStringList{};
 }
 
-void ChatLineFramerTest::linesComeOutWhole()
+void tst_chatLineFramer::linesComeOutWhole()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
@@ -90,7 +90,7 @@ void ChatLineFramerTest::linesComeOutWhole()
     QCOMPARE(byteByByte.finish(), atClose);
 }
 
-void ChatLineFramerTest::encodedLinesReadBackAsShown_data()
+void tst_chatLineFramer::encodedLinesReadBackAsShown_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QByteArray>("bytes");
@@ -104,7 +104,7 @@ void ChatLineFramerTest::encodedLinesReadBackAsShown_data()
         << QStringLiteral("A:\tone\ntwo\r") << QByteArray("A:\tonetwo\n") << "A:\tonetwo";
 }
 
-void ChatLineFramerTest::encodedLinesReadBackAsShown()
+void tst_chatLineFramer::encodedLinesReadBackAsShown()
 {
     QFETCH(QString, line);
     QFETCH(QByteArray, bytes);
@@ -116,7 +116,7 @@ void ChatLineFramerTest::encodedLinesReadBackAsShown()
     QCOMPARE(receiver.feed(bytes), QStringList{shown});
 }
 
-void ChatLineFramerTest::finishReadiesForTheNextConnection()
+void tst_chatLineFramer::finishReadiesForTheNextConnection()
 {
     ChatLineFramer framer;
     framer.feed(letters(ChatLineFramer::MaxLineBytes + 1));
@@ -128,5 +128,5 @@ void ChatLineFramerTest::finishReadiesForTheNextConnection()
     QCOMPARE(framer.feed("new\n"), QStringList{"new"});
 }
 
-QTEST_APPLESS_MAIN(ChatLineFramerTest)
+QTEST_APPLESS_MAIN(tst_chatLineFramer)
 #include "tst_chatLineFramer.moc"

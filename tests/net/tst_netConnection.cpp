@@ -1,27 +1,22 @@
-#include "modDefs.h"
-#include "modLog.h"
-#include "modNet.h"
-#include "netConnection.h"
-#include "chatLineFramer.h"
-#include "socketControl.h"
+#include "core/modDefs.h"
+#include "net/chatLineFramer.h"
+#include "net/netConnection.h"
+#include "net/socketControl.h"
+#include "startGame.h"
 
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
 namespace {
 
 const QString initialised = QStringLiteral("** Net module initialised.");
-const QString suspended = QStringLiteral("[Suspend]");
-const QString continued = QStringLiteral("[Continue]");
+const QString waitStarted = QStringLiteral("[wait started]");
+const QString waitEnded = QStringLiteral("[wait ended]");
 const QString accepted = QStringLiteral("** Accepted incoming connection.");
 const QString established = QStringLiteral("** Connection established.");
 const QString notSent = QStringLiteral("** Message not sent: no connection is open.");
@@ -44,36 +39,33 @@ quint16 portInLog(const QStringList &log)
     return 0;
 }
 
-// One copy of the network module with its own socket on the loopback, its own log, and
-// the window parts it uses; the window's Suspend and Continue are logged in brackets.
-// The log holds the lines as the log box shows them: a line feed in a text starts a line.
+// One copy of the network module with its own settings, its own socket on the loopback and
+// its own log, which holds what it tells through its signals: its lines and the chat it
+// receives as the log box shows them (a line feed in a text starts a line), and the start
+// and end of each wait in brackets.
 struct Side {
+    Settings settings;
     QStringList log;
     SocketControl socket{nullptr, QHostAddress::LocalHost};
-    NetConnection net{[this](const QString &text) { log << text.split(QLatin1Char('\n')); }};
-    QWidget window;
-    QLineEdit *txtCommand = new QLineEdit(&window);
-    QWidget *board = new QWidget(&window);
+    NetConnection net{settings};
 
     Side()
     {
-        board->setGeometry(0, 40, 300, 300);
+        const auto show = [this](const QString &text) { log << text.split(QLatin1Char('\n')); };
+        QObject::connect(&net, &NetConnection::logLine, show);
+        QObject::connect(&net, &NetConnection::chatReceived, show);
+        QObject::connect(&net, &NetConnection::waitStarted, [this] { log << waitStarted; });
+        QObject::connect(&net, &NetConnection::waitEnded, [this] { log << waitEnded; });
         net.NetInit(&socket);
-        net.bindWindow({.Suspend = [this] { log << suspended; },
-                        .Continue = [this] { log << continued; },
-                        .txtCommand = txtCommand,
-                        .board = board});
     }
 
     QStringList logSince(qsizetype line) const { return log.sliced(line); }
 
-    QPushButton *cancelButton() const { return board->findChild<QPushButton *>(QStringLiteral("cmdCancelWait")); }
-
-    void enter(const QString &name, const QString &text)
+    // Enter in the message line with the text typed there: true when the line was sent.
+    bool enter(const QString &name, const QString &text)
     {
-        state.settings.LocalName = name;
-        txtCommand->setText(text);
-        QTest::keyClick(txtCommand, Qt::Key_Return);
+        settings.LocalName = name;
+        return net.sendChat(text);
     }
 };
 
@@ -99,32 +91,31 @@ Settings clientOf(const QString &host, int32_t port)
     return settings;
 }
 
-// Starts a game on the side; `duringWait` runs once the wait is under way. A wait that
-// should have ended but did not is cancelled after a while and fails the test, which
-// then has a log to show instead of running into its time limit.
-void start(Side &side, const Settings &settings, const std::function<void()> &duringWait = {})
+// Starts a game of the given settings on the side: false when its wait did not end by itself.
+bool start(Side &side, const Settings &settings, const std::function<void()> &duringWait = {})
 {
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&side] {
-        QTest::qFail("the wait did not end by itself", __FILE__, __LINE__);
-        side.net.cancelWait();
-    });
-    watchdog.start(10'000);
-    QTimer action;
-    action.setSingleShot(true);
-    if (duringWait) {
-        QObject::connect(&action, &QTimer::timeout, duringWait);
-        action.start(0);
-    }
-    side.net.NetStart(settings);
+    side.settings = settings;
+    return startGame(side.net, duringWait);
 }
 
 // A server side with a raw TCP peer connected to it.
-void acceptPeer(Side &server, QTcpSocket &peer)
+bool acceptPeer(Side &server, QTcpSocket &peer)
 {
-    start(server, serverAt(0), [&] { peer.connectToHost(QHostAddress::LocalHost, quint16(server.socket.listeningPort())); });
-    QVERIFY(peer.waitForConnected(5000));
+    const bool started = start(server, serverAt(0), [&] {
+        peer.connectToHost(QHostAddress::LocalHost, quint16(server.socket.listeningPort()));
+    });
+    return started && peer.waitForConnected(5000);
+}
+
+// A server side and a client side connected to each other. Port 0 lets the system choose;
+// the client finds the port in the server's log.
+bool connectPair(Side &server, Side &client)
+{
+    bool clientStarted = false;
+    const bool serverStarted = start(server, serverAt(0), [&] {
+        clientStarted = start(client, clientOf(QStringLiteral("127.0.0.1"), portInLog(server.log)));
+    });
+    return serverStarted && clientStarted;
 }
 
 // A free port on the loopback that nobody listens on.
@@ -160,12 +151,9 @@ QAbstractSocket::SocketError connectionError(QTcpSocket &peer, quint16 port)
 enum class Port { Given, Taken, Unused };
 Q_DECLARE_METATYPE(Port)
 
-class NetConnectionTest : public QObject {
+class tst_netConnection : public QObject {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void localGameTouchesNothing();
     void serverAcceptsAPeerThenListensNoMore();
     void serverAcceptsOnlyOneOfTwoPeersAtOnce();
@@ -176,8 +164,8 @@ private slots:
     void receivedBytesAreLoggedAsWholeLines_data();
     void receivedBytesAreLoggedAsWholeLines();
     void peerClosingMidChatIsLoggedWithItsLastPiece();
-    void enterWithoutConnectionKeepsTheText();
-    void enterDuringTheWaitSendsNothing();
+    void chatWithoutConnectionIsNotSent();
+    void chatDuringTheWaitIsNotSent();
     void failuresEndTheWait_data();
     void failuresEndTheWait();
     void cancelEndsEachWait_data();
@@ -185,130 +173,117 @@ private slots:
     void laterServerGameWaitsForANewPeer();
     void laterClientGameConnectsAnew();
     void laterLocalGameKeepsTheConnection();
-    void programModuleShowsReceivedMarkupAsText();
 };
 
-void NetConnectionTest::init()
-{
-    state = State{};
-}
-
-void NetConnectionTest::cleanup()
-{
-    state = State{};
-}
-
-void NetConnectionTest::localGameTouchesNothing()
+void tst_netConnection::localGameTouchesNothing()
 {
     Side side;
-    start(side, localGame());
+    QVERIFY(start(side, localGame()));
     QCOMPARE(side.log, QStringList{initialised});
 }
 
-void NetConnectionTest::serverAcceptsAPeerThenListensNoMore()
+void tst_netConnection::serverAcceptsAPeerThenListensNoMore()
 {
     Side server;
     QTcpSocket peer;
     quint16 port = 0;
-    bool cancelShownDuringWait = false;
-    start(server, serverAt(0), [&] {
+    QStringList logDuringWait;
+    QVERIFY(start(server, serverAt(0), [&] {
         port = quint16(server.socket.listeningPort());
-        cancelShownDuringWait = server.cancelButton()->isVisibleTo(&server.window);
+        logDuringWait = server.log;
         peer.connectToHost(QHostAddress::LocalHost, port);
-    });
+    }));
 
-    QCOMPARE(server.log, (QStringList{initialised, listeningAt(port), suspended, accepted, continued}));
-    QVERIFY(cancelShownDuringWait);
-    QVERIFY(!server.cancelButton()->isVisibleTo(&server.window));
+    QCOMPARE(logDuringWait, (QStringList{initialised, listeningAt(port), waitStarted}));
+    QCOMPARE(server.log, (QStringList{initialised, listeningAt(port), waitStarted, accepted, waitEnded}));
     QVERIFY(peer.waitForConnected(5000));
     QTcpSocket second;
     QCOMPARE(connectionError(second, port), QAbstractSocket::ConnectionRefusedError);
 }
 
-void NetConnectionTest::serverAcceptsOnlyOneOfTwoPeersAtOnce()
+void tst_netConnection::serverAcceptsOnlyOneOfTwoPeersAtOnce()
 {
     Side server;
     QTcpSocket first;
     QTcpSocket second;
     QSignalSpy firstErrors(&first, &QTcpSocket::errorOccurred);
     QSignalSpy secondErrors(&second, &QTcpSocket::errorOccurred);
-    start(server, serverAt(0), [&] {
+    QVERIFY(start(server, serverAt(0), [&] {
         const auto port = quint16(server.socket.listeningPort());
         first.connectToHost(QHostAddress::LocalHost, port);
         second.connectToHost(QHostAddress::LocalHost, port);
-    });
+    }));
 
     QTRY_COMPARE(firstErrors.count() + secondErrors.count(), 1);
     QTcpSocket &kept = firstErrors.isEmpty() ? first : second;
     QTRY_COMPARE(kept.state(), QAbstractSocket::ConnectedState);
     QCOMPARE(server.log.count(accepted), 1);
-    server.enter(QStringLiteral("Tobrunk"), QStringLiteral("to the one peer"));
+    QVERIFY(server.enter(QStringLiteral("Tobrunk"), QStringLiteral("to the one peer")));
     QCOMPARE(nextLine(kept), QByteArray("Tobrunk:\tto the one peer\n"));
 }
 
-void NetConnectionTest::clientConnects()
+void tst_netConnection::clientConnects()
 {
     QTcpServer listener;
     QVERIFY(listener.listen(QHostAddress::LocalHost, 0));
     Side client;
 
-    start(client, clientOf(QStringLiteral("127.0.0.1"), listener.serverPort()));
+    QVERIFY(start(client, clientOf(QStringLiteral("127.0.0.1"), listener.serverPort())));
 
     QCOMPARE(client.log, (QStringList{initialised, QStringLiteral("** Connecting to %1:127.0.0.1...").arg(listener.serverPort()),
-                                      suspended, continued, established}));
+                                      waitStarted, waitEnded, established}));
     QTRY_VERIFY(listener.hasPendingConnections());
+    QCOMPARE(client.net.NetSeed(), 0.0f);   // what a client places its obstacles from
 }
 
-void NetConnectionTest::twoCopiesChatBothWays()
+void tst_netConnection::twoCopiesChatBothWays()
 {
     Side server;
     Side client;
-    // Port 0 lets the system choose; the client finds the port in the server's log.
-    start(server, serverAt(0), [&] { start(client, clientOf(QStringLiteral("127.0.0.1"), portInLog(server.log))); });
+    QVERIFY(connectPair(server, client));
     const qsizetype serverChat = server.log.size();
     const qsizetype clientChat = client.log.size();
 
-    server.enter(QStringLiteral("Tobrunk"), QStringLiteral("hello there"));
-    QCOMPARE(server.txtCommand->text(), QString());
+    QVERIFY(server.enter(QStringLiteral("Tobrunk"), QStringLiteral("hello there")));
     QTRY_COMPARE(client.logSince(clientChat), QStringList{"Tobrunk:\thello there"});
-    client.enter(QStringLiteral("Wuzzle"), QString());
-    QCOMPARE(client.txtCommand->text(), QString());
+    QVERIFY(client.enter(QStringLiteral("Wuzzle"), QString()));
     QTRY_COMPARE(server.logSince(serverChat), (QStringList{"Tobrunk:\thello there", "Wuzzle:\t"}));
 
     QCOMPARE(client.logSince(clientChat), (QStringList{"Tobrunk:\thello there", "Wuzzle:\t"}));
     QCOMPARE(server.log.sliced(0, serverChat),
-             (QStringList{initialised, listeningAt(portInLog(server.log)), suspended, accepted, continued}));
-    QCOMPARE(client.log.sliced(2, clientChat - 2), (QStringList{suspended, continued, established}));
+             (QStringList{initialised, listeningAt(portInLog(server.log)), waitStarted, accepted, waitEnded}));
+    QCOMPARE(client.log.sliced(2, clientChat - 2), (QStringList{waitStarted, waitEnded, established}));
 }
 
-void NetConnectionTest::overLongLineShowsAlikeInBothLogs()
+void tst_netConnection::overLongLineShowsAlikeInBothLogs()
 {
     Side server;
     Side client;
-    start(server, serverAt(0), [&] { start(client, clientOf(QStringLiteral("127.0.0.1"), portInLog(server.log))); });
+    QVERIFY(connectPair(server, client));
     const qsizetype clientChat = client.log.size();
     const QString typed = QString(ChatLineFramer::MaxLineBytes, u'x') + QStringLiteral("€ and more");
 
-    server.enter(QStringLiteral("Tobrunk"), typed);
+    QVERIFY(server.enter(QStringLiteral("Tobrunk"), typed));
 
     const QString shown = QStringLiteral("Tobrunk:\t") + typed.left(ChatLineFramer::MaxLineBytes - 9) + ChatLineFramer::cutMark();
     QCOMPARE(server.log.last(), shown);
     QTRY_COMPARE(client.logSince(clientChat), QStringList{shown});
 }
 
-void NetConnectionTest::peerThatNeverReadsIsGivenUp()
+void tst_netConnection::peerThatNeverReadsIsGivenUp()
 {
     Side server;
     QTcpSocket peer;
     peer.setReadBufferSize(1);   // takes one byte and then nothing more
     peer.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
-    acceptPeer(server, peer);
+    QVERIFY(acceptPeer(server, peer));
     const QString line(30'000, u'y');
     const qsizetype chat = server.log.size();
 
     // The system's buffers take some megabytes before anything waits in the program.
+    bool lastSent = true;
     for (int sent = 0; sent < 2000 && server.socket.isConnected(); ++sent) {
-        server.enter(QStringLiteral("Tobrunk"), line);
+        lastSent = server.enter(QStringLiteral("Tobrunk"), line);
         QCoreApplication::processEvents();
     }
 
@@ -316,12 +291,12 @@ void NetConnectionTest::peerThatNeverReadsIsGivenUp()
     QCOMPARE(ending, (QStringList{QStringLiteral("** Connection ended: The peer has not read the last %1 KiB of chat sent to it.")
                                       .arg(NetConnection::MaxUnsentBytes / 1024),
                                   notSent}));
-    QCOMPARE(server.txtCommand->text(), line);   // the line that was not sent is kept
+    QVERIFY(!lastSent);   // so the window keeps the line that was not sent
     QVERIFY(server.log.size() - chat > 3);
     QVERIFY(!server.socket.isConnected());
 }
 
-void NetConnectionTest::receivedBytesAreLoggedAsWholeLines_data()
+void tst_netConnection::receivedBytesAreLoggedAsWholeLines_data()
 {
     QTest::addColumn<QByteArrayList>("pieces");   // each sent once the one before has arrived
     QTest::addColumn<QStringList>("lines");
@@ -341,13 +316,13 @@ void NetConnectionTest::receivedBytesAreLoggedAsWholeLines_data()
     QTest::newRow("a line typed in a terminal") << QByteArrayList{"hello from nc\n"} << QStringList{"hello from nc"};
 }
 
-void NetConnectionTest::receivedBytesAreLoggedAsWholeLines()
+void tst_netConnection::receivedBytesAreLoggedAsWholeLines()
 {
     QFETCH(QByteArrayList, pieces);
     QFETCH(QStringList, lines);
     Side server;
     QTcpSocket peer;
-    acceptPeer(server, peer);
+    QVERIFY(acceptPeer(server, peer));
     const qsizetype chat = server.log.size();
 
     for (const QByteArray &piece : pieces) {
@@ -359,11 +334,11 @@ void NetConnectionTest::receivedBytesAreLoggedAsWholeLines()
     QTRY_COMPARE(server.logSince(chat), lines);
 }
 
-void NetConnectionTest::peerClosingMidChatIsLoggedWithItsLastPiece()
+void tst_netConnection::peerClosingMidChatIsLoggedWithItsLastPiece()
 {
     Side server;
     QTcpSocket peer;
-    acceptPeer(server, peer);
+    QVERIFY(acceptPeer(server, peer));
     const qsizetype chat = server.log.size();
 
     peer.write("A:\tbye\nA:\tand an unfinished");
@@ -372,37 +347,37 @@ void NetConnectionTest::peerClosingMidChatIsLoggedWithItsLastPiece()
     QTRY_COMPARE(server.logSince(chat), (QStringList{"A:\tbye", "A:\tand an unfinished", peerClosed}));
 }
 
-void NetConnectionTest::enterWithoutConnectionKeepsTheText()
+void tst_netConnection::chatWithoutConnectionIsNotSent()
 {
     Side side;
-    side.enter(QStringLiteral("Tobrunk"), QStringLiteral("anyone there?"));
+    QVERIFY(!side.enter(QStringLiteral("Tobrunk"), QStringLiteral("anyone there?")));
     QCOMPARE(side.log, (QStringList{initialised, notSent}));
-    QCOMPARE(side.txtCommand->text(), QStringLiteral("anyone there?"));
 
     QTcpSocket peer;
-    acceptPeer(side, peer);
+    QVERIFY(acceptPeer(side, peer));
     peer.disconnectFromHost();
     QTRY_COMPARE(side.log.last(), peerClosed);
-    side.enter(QStringLiteral("Tobrunk"), QStringLiteral("gone?"));
+    QVERIFY(!side.enter(QStringLiteral("Tobrunk"), QStringLiteral("gone?")));
     QCOMPARE(side.log.last(), notSent);
-    QCOMPARE(side.txtCommand->text(), QStringLiteral("gone?"));
 }
 
-void NetConnectionTest::enterDuringTheWaitSendsNothing()
+void tst_netConnection::chatDuringTheWaitIsNotSent()
 {
     Side server;
     QTcpSocket peer;
-    start(server, serverAt(0), [&] {
-        server.enter(QStringLiteral("Tobrunk"), QStringLiteral("early"));
+    bool sentDuringWait = true;
+    QVERIFY(start(server, serverAt(0), [&] {
+        sentDuringWait = server.enter(QStringLiteral("Tobrunk"), QStringLiteral("early"));
         peer.connectToHost(QHostAddress::LocalHost, quint16(server.socket.listeningPort()));
-    });
-    QCOMPARE(server.log.sliced(2), (QStringList{suspended, notSent, accepted, continued}));
+    }));
+    QVERIFY(!sentDuringWait);
+    QCOMPARE(server.log.sliced(2), (QStringList{waitStarted, notSent, accepted, waitEnded}));
 
-    QTest::keyClick(server.txtCommand, Qt::Key_Return);   // the kept text, now with a peer
+    QVERIFY(server.enter(QStringLiteral("Tobrunk"), QStringLiteral("early")));   // the kept text, now with a peer
     QCOMPARE(nextLine(peer), QByteArray("Tobrunk:\tearly\n"));
 }
 
-void NetConnectionTest::failuresEndTheWait_data()
+void tst_netConnection::failuresEndTheWait_data()
 {
     QTest::addColumn<uint8_t>("mode");
     QTest::addColumn<Port>("port");
@@ -429,7 +404,7 @@ void NetConnectionTest::failuresEndTheWait_data()
                              << "** Connecting failed: Host not found.";
 }
 
-void NetConnectionTest::failuresEndTheWait()
+void tst_netConnection::failuresEndTheWait()
 {
     QFETCH(uint8_t, mode);
     QFETCH(Port, port);
@@ -445,27 +420,23 @@ void NetConnectionTest::failuresEndTheWait()
     }
     Side side;
 
-    start(side, mode == ServerGame ? serverAt(number) : clientOf(host, number));
+    QVERIFY(start(side, mode == ServerGame ? serverAt(number) : clientOf(host, number)));
 
-    QCOMPARE(side.log.sliced(2), (QStringList{suspended, failure, continued}));
+    QCOMPARE(side.log.sliced(2), (QStringList{waitStarted, failure, waitEnded}));
     QVERIFY(!side.socket.isConnected());
 }
 
-void NetConnectionTest::cancelEndsEachWait_data()
+void tst_netConnection::cancelEndsEachWait_data()
 {
     QTest::addColumn<uint8_t>("mode");
-    QTest::addColumn<bool>("byEscape");
 
-    QTest::newRow("server, cancel button") << uint8_t(ServerGame) << false;
-    QTest::newRow("server, Escape in the message line") << uint8_t(ServerGame) << true;
-    QTest::newRow("client, cancel button") << uint8_t(ClientGame) << false;
-    QTest::newRow("client, Escape in the message line") << uint8_t(ClientGame) << true;
+    QTest::newRow("server") << uint8_t(ServerGame);
+    QTest::newRow("client") << uint8_t(ClientGame);
 }
 
-void NetConnectionTest::cancelEndsEachWait()
+void tst_netConnection::cancelEndsEachWait()
 {
     QFETCH(uint8_t, mode);
-    QFETCH(bool, byEscape);
     // A listener whose queue holds one connection and takes no more: a client's attempt
     // to reach it hangs, as one to an unanswering host does.
     QTcpServer full;
@@ -476,103 +447,74 @@ void NetConnectionTest::cancelEndsEachWait()
     filler.connectToHost(QHostAddress::LocalHost, full.serverPort());
     QVERIFY(filler.waitForConnected(5000));
     Side side;
-    side.window.show();
-    side.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&side.window));
-    side.txtCommand->setFocus();
     quint16 listenedOn = 0;
 
-    start(side, mode == ServerGame ? serverAt(0) : clientOf(QStringLiteral("127.0.0.1"), full.serverPort()), [&] {
+    QVERIFY(start(side, mode == ServerGame ? serverAt(0) : clientOf(QStringLiteral("127.0.0.1"), full.serverPort()), [&] {
         listenedOn = quint16(side.socket.listeningPort());
-        if (byEscape)
-            QTest::keyClick(side.txtCommand, Qt::Key_Escape);
-        else
-            QTest::mouseClick(side.cancelButton(), Qt::LeftButton);
-    });
+        side.net.cancelWait();
+    }));
 
-    QCOMPARE(side.log.sliced(2), (QStringList{suspended, cancelled, continued}));
-    QVERIFY(!side.cancelButton()->isVisible());
+    QCOMPARE(side.log.sliced(2), (QStringList{waitStarted, cancelled, waitEnded}));
     if (mode == ServerGame) {
         QTcpSocket late;
         QCOMPARE(connectionError(late, listenedOn), QAbstractSocket::ConnectionRefusedError);
     }
 }
 
-void NetConnectionTest::laterServerGameWaitsForANewPeer()
+void tst_netConnection::laterServerGameWaitsForANewPeer()
 {
     Side server;
     QTcpSocket earlier;
-    acceptPeer(server, earlier);
+    QVERIFY(acceptPeer(server, earlier));
     QSignalSpy arrived(&server.socket, &SocketControl::dataArrival);
     earlier.write("A:\tunfinished");
     QVERIFY(arrived.wait(5000));
     const qsizetype later = server.log.size();
 
     QTcpSocket next;
-    acceptPeer(server, next);
+    QVERIFY(acceptPeer(server, next));
 
     QCOMPARE(server.logSince(later), (QStringList{"A:\tunfinished", closedEarlier, listeningAt(next.peerPort()),
-                                                  suspended, accepted, continued}));
+                                                  waitStarted, accepted, waitEnded}));
     QTRY_COMPARE(earlier.state(), QAbstractSocket::UnconnectedState);
-    server.enter(QStringLiteral("Tobrunk"), QStringLiteral("new game"));
+    QVERIFY(server.enter(QStringLiteral("Tobrunk"), QStringLiteral("new game")));
     QCOMPARE(nextLine(next), QByteArray("Tobrunk:\tnew game\n"));
 }
 
-void NetConnectionTest::laterClientGameConnectsAnew()
+void tst_netConnection::laterClientGameConnectsAnew()
 {
     QTcpServer first;
     QTcpServer second;
     QVERIFY(first.listen(QHostAddress::LocalHost, 0));
     QVERIFY(second.listen(QHostAddress::LocalHost, 0));
     Side client;
-    start(client, clientOf(QStringLiteral("127.0.0.1"), first.serverPort()));
+    QVERIFY(start(client, clientOf(QStringLiteral("127.0.0.1"), first.serverPort())));
     QTRY_VERIFY(first.hasPendingConnections());
     QTcpSocket *earlier = first.nextPendingConnection();
     const qsizetype later = client.log.size();
 
-    start(client, clientOf(QStringLiteral("127.0.0.1"), second.serverPort()));
+    QVERIFY(start(client, clientOf(QStringLiteral("127.0.0.1"), second.serverPort())));
 
     QCOMPARE(client.logSince(later), (QStringList{closedEarlier,
                                                   QStringLiteral("** Connecting to %1:127.0.0.1...").arg(second.serverPort()),
-                                                  suspended, continued, established}));
+                                                  waitStarted, waitEnded, established}));
     QTRY_COMPARE(earlier->state(), QAbstractSocket::UnconnectedState);
     QTRY_VERIFY(second.hasPendingConnections());
 }
 
-void NetConnectionTest::laterLocalGameKeepsTheConnection()
+void tst_netConnection::laterLocalGameKeepsTheConnection()
 {
     Side server;
     QTcpSocket peer;
-    acceptPeer(server, peer);
+    QVERIFY(acceptPeer(server, peer));
     const QStringList before = server.log;
 
-    start(server, localGame());
+    QVERIFY(start(server, localGame()));
 
     QCOMPARE(server.log, before);
-    server.enter(QStringLiteral("Tobrunk"), QStringLiteral("still here"));
+    QVERIFY(server.enter(QStringLiteral("Tobrunk"), QStringLiteral("still here")));
     QCOMPARE(nextLine(peer), QByteArray("Tobrunk:\tstill here\n"));
 }
 
-void NetConnectionTest::programModuleShowsReceivedMarkupAsText()
-{
-    QPlainTextEdit rtfLog;
-    modLog::LogInit(&rtfLog);
-    SocketControl sckMain(nullptr, QHostAddress::LocalHost);
-    QWidget window;
-    modNet::NetInit(&sckMain);
-    modNet::bindWindow({.txtCommand = new QLineEdit(&window), .board = new QWidget(&window)});
-    state.settings = serverAt(0);
-    QTcpSocket peer;
-    QTimer::singleShot(0, [&] { peer.connectToHost(QHostAddress::LocalHost, quint16(sckMain.listeningPort())); });
-
-    modNet::NetStart();
-    peer.write("<b>bold</b> &amp; <a href=\"x\">link</a>\n");
-
-    QTRY_COMPARE(rtfLog.toPlainText().split(QLatin1Char('\n')),
-                 (QStringList{"** Log module initialised.", initialised, listeningAt(peer.peerPort()), accepted,
-                              "<b>bold</b> &amp; <a href=\"x\">link</a>"}));
-    QCOMPARE(modNet::NetSeed(), 0.0f);
-}
-
-QTEST_MAIN(NetConnectionTest)
+QTEST_GUILESS_MAIN(tst_netConnection)
 #include "tst_netConnection.moc"

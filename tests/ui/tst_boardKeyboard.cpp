@@ -1,53 +1,52 @@
-#include "boardAccessible.h"
-#include "boardSurface.h"
-#include "boardText.h"
-#include "frmMain.h"
-#include "recordingHooks.h"
+#include "mainWindowTable.h"
+#include "view/boardAccessible.h"
+#include "view/boardSurface.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 
 using Keys = QList<int>;
 using Squares = QList<QPoint>;
 
-// A running game on an empty 8 x 8 board with an obstacle at (2, 0), squares 40 pixels wide.
-void startPlaying(int16_t cellsToWin)
+// A running game as startPlaying sets it up, its status shown, nothing recorded yet.
+void startAfresh(MainWindowTable &table, int16_t cellsToWin)
 {
-    state.game = GameState{};
-    setBoard({QStringLiteral("..#....."), QStringLiteral("........"), QStringLiteral("........"),
-              QStringLiteral("........"), QStringLiteral("........"), QStringLiteral("........"),
-              QStringLiteral("........"), QStringLiteral("........")});
-    state.field.Players[0].Name = QStringLiteral("Tobrunk");
-    state.field.Players[1].Name = QStringLiteral("Qel");
-    state.settings.CellsToWin = cellsToWin;
-    state.metrics.CellSize = 40;
-    state.game.GameActive = true;
-    state.game.FreeCells = 63;
+    startPlaying(table.state, cellsToWin);
+    table.window.UpdateStatus();
+    table.host.take();
 }
 
 // What the program does and shows after a game played one way: every call the core made
 // (log lines, sounds, drawing, message boxes), the board and the status.
-QStringList outcome(RecordingHooks &recorder, const frmMain &window)
+QStringList outcome(MainWindowTable &table)
 {
-    return recorder.take() << boardText() << window.lblCurrentPlayer->text() << window.lblCurrentTurn->text();
+    const frmMain &window = table.window;
+    return table.host.take() << boardText(table.state) << window.lblCurrentPlayer->text()
+                             << window.lblCurrentTurn->text();
 }
 
-void showAndFocusTheBoard(frmMain &window)
+// Shows the window, active, over a running game; true once it is.
+bool showPlaying(MainWindowTable &table)
+{
+    startPlaying(table.state);
+    table.window.show();
+    return QTest::qWaitForWindowActive(&table.window);
+}
+
+// Shows the window and gives the board the focus; true once it has it.
+bool showAndFocusTheBoard(frmMain &window)
 {
     window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    if (!QTest::qWaitForWindowActive(&window))
+        return false;
     window.picBoard->setFocus();
-    QTRY_VERIFY(window.picBoard->hasFocus());
+    return QTest::qWaitFor([&window] { return window.picBoard->hasFocus(); });
 }
 
 // The board drawn with a pattern of its own, so any pixel the cursor touches would show.
@@ -79,7 +78,7 @@ QAccessibleInterface *focusedCell(BoardSurface &surface)
 
 } // namespace
 
-class BoardKeyboardTest : public QObject {
+class tst_boardKeyboard : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { boardAccessible::install(); }
@@ -92,12 +91,12 @@ private slots:
     void accessibleFocusFollowsTheCursor();
 };
 
-void BoardKeyboardTest::cleanup()
+void tst_boardKeyboard::cleanup()
 {
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void BoardKeyboardTest::keysPlayAsClicksWould_data()
+void tst_boardKeyboard::keysPlayAsClicksWould_data()
 {
     QTest::addColumn<int>("cellsToWin");
     QTest::addColumn<Keys>("keys");
@@ -121,41 +120,34 @@ void BoardKeyboardTest::keysPlayAsClicksWould_data()
                                          << Squares{{0, 0}, {0, 1}, {1, 0}, {1, 2}};
 }
 
-void BoardKeyboardTest::keysPlayAsClicksWould()
+void tst_boardKeyboard::keysPlayAsClicksWould()
 {
     QFETCH(int, cellsToWin);
     QFETCH(Keys, keys);
     QFETCH(Squares, clicks);
-    RecordingHooks recorder;
-    frmMain window;
+    MainWindowTable table;
+    BoardSurface *board = table.window.picBoard;
 
-    startPlaying(int16_t(cellsToWin));
-    window.UpdateStatus();
-    recorder.take();
+    startAfresh(table, int16_t(cellsToWin));
     for (QPoint square : clicks)
-        emit window.picBoard->mouseReleased(QPointF(square * 40 + QPoint(20, 20)));
-    const QStringList byMouse = outcome(recorder, window);
-    QCOMPARE(window.picBoard->cursorSquare(), clicks.last());   // the keyboard goes on from there
+        emit board->mouseReleased(QPointF(square * 40 + QPoint(20, 20)));
+    const QStringList byMouse = outcome(table);
+    QCOMPARE(board->cursorSquare(), clicks.last());   // the keyboard goes on from there
 
-    startPlaying(int16_t(cellsToWin));
-    window.UpdateStatus();
-    recorder.take();
-    window.picBoard->placeCursor(QPoint(0, 0));
+    startAfresh(table, int16_t(cellsToWin));
+    board->placeCursor(QPoint(0, 0));
     for (int key : keys)
-        QTest::keyClick(window.picBoard, Qt::Key(key));
+        QTest::keyClick(board, Qt::Key(key));
 
-    QCOMPARE(outcome(recorder, window), byMouse);
+    QCOMPARE(outcome(table), byMouse);
 }
 
-void BoardKeyboardTest::tabGoesRoundTheWindow()
+void tst_boardKeyboard::tabGoesRoundTheWindow()
 {
-    RecordingHooks recorder;
-    auto window = std::make_unique<frmMain>();
-    startPlaying(4);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    window->txtCommand->setFocus();
-    QTRY_VERIFY(window->txtCommand->hasFocus());
+    MainWindowTable table;
+    QVERIFY(showPlaying(table));
+    table.window.txtCommand->setFocus();
+    QTRY_VERIFY(table.window.txtCommand->hasFocus());
 
     QStringList visited;
     for (int step = 0; step < 4; ++step) {
@@ -167,24 +159,22 @@ void BoardKeyboardTest::tabGoesRoundTheWindow()
                                    QStringLiteral("rtfLog"), QStringLiteral("txtCommand")}));
 }
 
-void BoardKeyboardTest::cursorIsDrawnOverThePicture()
+void tst_boardKeyboard::cursorIsDrawnOverThePicture()
 {
-    RecordingHooks recorder;
-    auto window = std::make_unique<frmMain>();
-    startPlaying(4);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    BoardSurface &board = *window->picBoard;
+    MainWindowTable table;
+    frmMain &window = table.window;
+    QVERIFY(showPlaying(table));
+    BoardSurface &board = *window.picBoard;
     paintPattern(board);
     const QImage picture = visiblePart(board);
     QCOMPARE(onScreen(board), picture);
 
-    showAndFocusTheBoard(*window);
+    QVERIFY(showAndFocusTheBoard(window));
     QTest::keyClick(&board, Qt::Key_Right);
     QTest::keyClick(&board, Qt::Key_Down);
 
     const QImage focused = onScreen(board);
-    const int size = state.metrics.CellSize;   // as the window's layout left it
+    const int size = table.state.metrics.CellSize;   // as the window's layout left it
     const QRect cursorCell(size, size, size, size);
     QVERIFY(focused.copy(cursorCell) != picture.copy(cursorCell));
     QImage outsideTheCell = focused;
@@ -192,29 +182,27 @@ void BoardKeyboardTest::cursorIsDrawnOverThePicture()
     QCOMPARE(outsideTheCell, picture);
     QCOMPARE(visiblePart(board), picture);   // the persistent image never holds the cursor
 
-    window->txtCommand->setFocus();
+    window.txtCommand->setFocus();
     QTRY_VERIFY(!board.hasFocus());
     QCOMPARE(onScreen(board), picture);
 }
 
-void BoardKeyboardTest::accessibleFocusFollowsTheCursor()
+void tst_boardKeyboard::accessibleFocusFollowsTheCursor()
 {
-    RecordingHooks recorder;
-    auto window = std::make_unique<frmMain>();
-    startPlaying(4);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    QVERIFY(!focusedCell(*window->picBoard));
+    MainWindowTable table;
+    frmMain &window = table.window;
+    BoardSurface &surface = *window.picBoard;
+    QVERIFY(showPlaying(table));
+    QVERIFY(!focusedCell(surface));
 
+    QVERIFY(showAndFocusTheBoard(window));
+    QCOMPARE(focusedCell(surface)->text(QAccessible::Name), QStringLiteral("column 0, row 0: empty"));
+    QTest::keyClick(&surface, Qt::Key_Right);
+    QTest::keyClick(&surface, Qt::Key_Right);
+    QTest::keyClick(&surface, Qt::Key_Space);
 
-    showAndFocusTheBoard(*window);
-    QCOMPARE(focusedCell(*window->picBoard)->text(QAccessible::Name), QStringLiteral("column 0, row 0: empty"));
-    QTest::keyClick(window->picBoard, Qt::Key_Right);
-    QTest::keyClick(window->picBoard, Qt::Key_Right);
-    QTest::keyClick(window->picBoard, Qt::Key_Space);
-
-    QCOMPARE(focusedCell(*window->picBoard)->text(QAccessible::Name), QStringLiteral("column 2, row 0: obstacle"));
-    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(window->picBoard);
+    QCOMPARE(focusedCell(surface)->text(QAccessible::Name), QStringLiteral("column 2, row 0: obstacle"));
+    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(&surface);
     QStringList focused;
     for (int index = 0; index < board->childCount(); ++index) {
         if (board->child(index)->state().focused)
@@ -222,10 +210,10 @@ void BoardKeyboardTest::accessibleFocusFollowsTheCursor()
     }
     QCOMPARE(focused, QStringList{QStringLiteral("column 2, row 0: obstacle")});
 
-    window->txtCommand->setFocus();
-    QTRY_VERIFY(!window->picBoard->hasFocus());
-    QVERIFY(!focusedCell(*window->picBoard));
+    window.txtCommand->setFocus();
+    QTRY_VERIFY(!surface.hasFocus());
+    QVERIFY(!focusedCell(surface));
 }
 
-QTEST_MAIN(BoardKeyboardTest)
+QTEST_MAIN(tst_boardKeyboard)
 #include "tst_boardKeyboard.moc"

@@ -1,9 +1,7 @@
-#include "boardPainter.h"
-#include "boardSurface.h"
-#include "boardText.h"
-#include "frmMain.h"
-#include "recordingHooks.h"
-#include "styleImages.h"
+#include "accessibleName.h"
+#include "mainWindowTable.h"
+#include "view/boardSurface.h"
+#include "view/paintingHost.h"
 #include "view/testStyleFolder.h"
 
 #include <QAccessible>
@@ -19,52 +17,38 @@
 #include <QTest>
 #include <QWindow>
 
-#include <memory>
-
 namespace {
-
-// A running game on an empty 8 x 8 board with one obstacle, squares 40 pixels wide.
-void startPlaying(const QStringList &rows = {QStringLiteral("..#....."), QStringLiteral("........"),
-                                             QStringLiteral("........"), QStringLiteral("........"),
-                                             QStringLiteral("........"), QStringLiteral("........"),
-                                             QStringLiteral("........"), QStringLiteral("........")})
-{
-    setBoard(rows);
-    state.field.Players[0].Name = QStringLiteral("Tobrunk");
-    state.field.Players[1].Name = QStringLiteral("Qel");
-    state.metrics.CellSize = 40;
-    state.game.GameActive = true;
-    state.game.FreeCells = int16_t(rows.size() * rows.size() - 1);
-}
 
 void click(frmMain &window, QPointF position)
 {
     emit window.picBoard->mouseReleased(position);
 }
 
-// The window as a person sees it, with the client area below the menu bar sized as asked.
-void showWithClientArea(frmMain &window, QSize clientArea)
+// Shows the window as a person sees it, with the client area below the menu bar sized as
+// asked; true once it is.
+bool showWithClientArea(frmMain &window, QSize clientArea)
 {
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
     window.resize(clientArea.width(), clientArea.height() + window.menuBar()->height());
-    QTRY_COMPARE(window.centralWidget()->size(), clientArea);
+    return QTest::qWaitFor([&] { return window.centralWidget()->size() == clientArea; });
 }
 
-// Waits for the window's paint handling, which lays it out before it redraws the board.
-void waitForPaint(frmMain &window, RecordingHooks &recorder)
+// Waits for the window's paint handling, which lays it out before it redraws the board;
+// true once it has redrawn.
+bool waitForPaint(MainWindowTable &table)
 {
-    recorder.take();
-    window.requestPaint();
-    QTRY_VERIFY(recorder.calls.contains(QStringLiteral("redraw")));
+    table.host.take();
+    table.window.requestPaint();
+    return QTest::qWaitFor([&] { return table.host.calls.contains(QStringLiteral("redraw")); });
 }
 
 } // namespace
 
-class MainWindowTest : public QObject {
+class tst_mainWindow : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { TestStyleFolder::prepareStylesFolder(); }
     void cleanup();
 
     void settlesTheLayout_data();
@@ -86,12 +70,12 @@ private slots:
     void controlsHaveAccessibleNames();
 };
 
-void MainWindowTest::cleanup()
+void tst_mainWindow::cleanup()
 {
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void MainWindowTest::settlesTheLayout_data()
+void tst_mainWindow::settlesTheLayout_data()
 {
     QTest::addColumn<QSize>("clientArea");
     QTest::addColumn<int>("firstBoard");   // the game before, which left its cell size
@@ -121,66 +105,66 @@ void MainWindowTest::settlesTheLayout_data()
         << 2244 << QRect(4, 2276, 2593, 97) << QRect(116, 2375, 2578, 21) << QPoint(8, 2379);
 }
 
-void MainWindowTest::settlesTheLayout()
+void tst_mainWindow::settlesTheLayout()
 {
     QFETCH(QSize, clientArea);
     QFETCH(int, firstBoard);
     QFETCH(int, board);
-    RecordingHooks recorder;
+    MainWindowTable table;
+    State &state = table.state;
+    frmMain &window = table.window;
     state.settings.BoardWidth = state.settings.BoardHeight = int16_t(firstBoard);
-    auto window = std::make_unique<frmMain>();
-    showWithClientArea(*window, clientArea);
-    waitForPaint(*window, recorder);
+    QVERIFY(showWithClientArea(window, clientArea));
+    QVERIFY(waitForPaint(table));
     state.settings.BoardWidth = state.settings.BoardHeight = int16_t(board);
 
-    waitForPaint(*window, recorder);
+    QVERIFY(waitForPaint(table));
 
     QTEST(int(state.metrics.CellSize), "cellSize");
     QTEST(int(state.metrics.PenWidth), "penWidth");
-    QTEST(window->picBoard->geometry(), "picture");
-    QTEST(window->framStatus->geometry(), "status");
-    QTEST(window->lblCurrentPlayer->width(), "playerWidth");
-    QTEST(window->chkDebugRow->y(), "debugTop");
-    QTEST(window->rtfLog->geometry(), "log");
+    QTEST(window.picBoard->geometry(), "picture");
+    QTEST(window.framStatus->geometry(), "status");
+    QTEST(window.lblCurrentPlayer->width(), "playerWidth");
+    QTEST(window.chkDebugRow->y(), "debugTop");
+    QTEST(window.rtfLog->geometry(), "log");
     // The caption keeps at least its designed width and grows where the font needs more.
     QFETCH(QRect, message);
     QFETCH(QPoint, messageCaption);
-    QCOMPARE(window->txtCommand->geometry(), message.adjusted(0, 0, -window->lblChat->width(), 0));
-    QCOMPARE(window->lblChat->pos(), messageCaption);
-    QVERIFY(window->lblChat->width() >= 97);
+    QCOMPARE(window.txtCommand->geometry(), message.adjusted(0, 0, -window.lblChat->width(), 0));
+    QCOMPARE(window.lblChat->pos(), messageCaption);
+    QVERIFY(window.lblChat->width() >= 97);
 }
 
-void MainWindowTest::holdsTheSmallestSize()
+void tst_mainWindow::holdsTheSmallestSize()
 {
-    RecordingHooks recorder;
-    auto window = std::make_unique<frmMain>();
-    showWithClientArea(*window, QSize(632, 473));
+    MainWindowTable table;
+    frmMain &window = table.window;
+    QVERIFY(showWithClientArea(window, QSize(632, 473)));
 
     // As a window manager that ignores the minimum size would make it.
-    window->windowHandle()->resize(100, 100);
+    window.windowHandle()->resize(100, 100);
 
     // 6000 x 5610 twips outside: 392 x 328 pixels inside the fixed frame.
-    QTRY_COMPARE(window->size(), QSize(392, 328 + window->menuBar()->height()));
-    QCOMPARE(window->centralWidget()->size(), QSize(392, 328));
-    waitForPaint(*window, recorder);
-    QCOMPARE(window->framStatus->height(), 200);   // 5610 - 2610 twips
-    QCOMPARE(state.metrics.CellSize, int16_t(24));   // 196 pixels for 8 squares, 24.5 to even
-    QCOMPARE(window->picBoard->geometry(), QRect(196, 0, 192, 196));
+    QTRY_COMPARE(window.size(), QSize(392, 328 + window.menuBar()->height()));
+    QCOMPARE(window.centralWidget()->size(), QSize(392, 328));
+    QVERIFY(waitForPaint(table));
+    QCOMPARE(window.framStatus->height(), 200);   // 5610 - 2610 twips
+    QCOMPARE(table.state.metrics.CellSize, int16_t(24));   // 196 pixels for 8 squares, 24.5 to even
+    QCOMPARE(window.picBoard->geometry(), QRect(196, 0, 192, 196));
 }
 
-void MainWindowTest::showingPaintsOnceLaidOut()
+void tst_mainWindow::showingPaintsOnceLaidOut()
 {
-    RecordingHooks recorder;
-    auto window = std::make_unique<frmMain>();
+    MainWindowTable table;
     int16_t cellSizeAtRedraw = 0;
-    hooks.RedrawBoard = [&] { cellSizeAtRedraw = state.metrics.CellSize; };
+    table.host.onRedraw = [&table, &cellSizeAtRedraw] { cellSizeAtRedraw = table.state.metrics.CellSize; };
 
-    window->show();
+    table.window.show();
 
     QTRY_COMPARE(cellSizeAtRedraw, int16_t(43));
 }
 
-void MainWindowTest::hugeWindowIsDrawnWithinBounds_data()
+void tst_mainWindow::hugeWindowIsDrawnWithinBounds_data()
 {
     QTest::addColumn<QSize>("clientArea");
     QTest::newRow("1000 x 30000") << QSize(1000, 30000);
@@ -189,36 +173,34 @@ void MainWindowTest::hugeWindowIsDrawnWithinBounds_data()
 
 // A window far larger than any screen, in a bitmap style, with the real painter: the board
 // is drawn into an image of bounded size, and a game is played on it.
-void MainWindowTest::hugeWindowIsDrawnWithinBounds()
+void tst_mainWindow::hugeWindowIsDrawnWithinBounds()
 {
     QFETCH(QSize, clientArea);
-    RecordingHooks recorder;
-    TestStyleFolder style(QStringLiteral("tst_mainWindow"));
+    TestStyles styles;
+    TestStyleFolder style(styles.path(), QStringLiteral("tst_mainWindow"));
     for (const QString file : {"cell.bmp", "x.bmp", "o.bmp", "obstacle.bmp", "highlight.bmp"})
         style.putSolid(file, file == QLatin1String("cell.bmp") ? Qt::darkCyan : Qt::white);
+    State state;
     state.settings.StyleName = QStringLiteral("tst_mainWindow");
-    hooks.RedrawBoard = modBoard::RedrawBoard;
-    hooks.DrawCell = modBoard::DrawCell;
-    hooks.HighlightLine = modBoard::HighlightLine;
-    auto window = std::make_unique<frmMain>();
-    startPlaying();
-    state.settings.CellsToWin = 1;
-    modBoard::AttachBoard(window->picBoard);
+    PaintingHost host(state, styles.path());
+    NetConnection net(state.settings);
+    frmMain window(state, host, net);
+    startPlaying(state, 1);
+    host.painter.AttachBoard(window.picBoard);
 
     // Qt's own copy of a 30000 x 30000 window on the screen takes 3.6 GB; the board's
     // picture takes no more than its bound.
-    showWithClientArea(*window, clientArea);
+    QVERIFY(showWithClientArea(window, clientArea));
     QTRY_VERIFY(state.metrics.CellSize > 1000);
-    click(*window, QPointF(10, 10));
+    click(window, QPointF(10, 10));
 
-    QCOMPARE(recorder.callsStartingWith(QStringLiteral("box ")), QStringList{"box Tobrunk won the game!"});
-    const QImage &picture = window->picBoard->image();
+    QCOMPARE(host.callsStartingWith(QStringLiteral("box ")), QStringList{"box Tobrunk won the game!"});
+    const QImage &picture = window.picBoard->image();
     QVERIFY(picture.width() <= BoardSurface::MaxImageEdge && picture.height() <= BoardSurface::MaxImageEdge);
     QCOMPARE(picture.pixelColor(picture.width() - 1, picture.height() - 1), QColor(Qt::darkCyan));   // a free cell
-    modBoard::ReleaseStyle();
 }
 
-void MainWindowTest::clickBecomesTheSquareUnderIt_data()
+void tst_mainWindow::clickBecomesTheSquareUnderIt_data()
 {
     QTest::addColumn<QPointF>("position");
     QTest::addColumn<QPoint>("square");   // (-1, -1): refused
@@ -239,32 +221,33 @@ void MainWindowTest::clickBecomesTheSquareUnderIt_data()
     QTest::newRow("on the obstacle") << QPointF(85, 5) << refused;
 }
 
-void MainWindowTest::clickBecomesTheSquareUnderIt()
+void tst_mainWindow::clickBecomesTheSquareUnderIt()
 {
     QFETCH(QPointF, position);
     QFETCH(QPoint, square);
-    RecordingHooks recorder;
-    frmMain window;
-    startPlaying();
+    MainWindowTable table;
+    frmMain &window = table.window;
+    startPlaying(table.state);
     window.UpdateStatus();
-    const QString before = boardText();
+    const QString before = boardText(table.state);
 
     click(window, position);
 
+    const QStringList &calls = table.host.calls;
     if (square == QPoint(-1, -1)) {
-        QCOMPARE(recorder.calls, QStringList{QStringLiteral("sound no.wav")});
-        QCOMPARE(boardText(), before);
+        QCOMPARE(calls, QStringList{QStringLiteral("sound no.wav")});
+        QCOMPARE(boardText(table.state), before);
         QCOMPARE(window.lblCurrentPlayer->text(), QStringLiteral("Tobrunk"));
         QCOMPARE(window.lblCurrentTurn->text(), QStringLiteral("1"));
     } else {
-        QVERIFY(recorder.calls.contains(QStringLiteral("log Tobrunk clicked cell (%1, %2)").arg(square.x()).arg(square.y())));
-        QVERIFY(!recorder.calls.contains(QStringLiteral("sound no.wav")));
+        QVERIFY(calls.contains(QStringLiteral("log Tobrunk clicked cell (%1, %2)").arg(square.x()).arg(square.y())));
+        QVERIFY(!calls.contains(QStringLiteral("sound no.wav")));
         QCOMPARE(window.lblCurrentPlayer->text(), QStringLiteral("Qel"));
         QCOMPARE(window.lblCurrentTurn->text(), QStringLiteral("2"));
     }
 }
 
-void MainWindowTest::everyButtonPlacesAMark_data()
+void tst_mainWindow::everyButtonPlacesAMark_data()
 {
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::newRow("left") << Qt::LeftButton;
@@ -272,109 +255,106 @@ void MainWindowTest::everyButtonPlacesAMark_data()
     QTest::newRow("middle") << Qt::MiddleButton;
 }
 
-void MainWindowTest::everyButtonPlacesAMark()
+void tst_mainWindow::everyButtonPlacesAMark()
 {
     QFETCH(Qt::MouseButton, button);
-    RecordingHooks recorder;
-    frmMain window;
-    startPlaying();
-    window.picBoard->resize(320, 320);
+    MainWindowTable table;
+    startPlaying(table.state);
+    table.window.picBoard->resize(320, 320);
 
-    QTest::mouseClick(window.picBoard, button, {}, QPoint(130, 50));
+    QTest::mouseClick(table.window.picBoard, button, {}, QPoint(130, 50));
 
-    QCOMPARE(boardText().section(QLatin1Char('\n'), 1, 1), QStringLiteral("...X...."));
+    QCOMPARE(boardText(table.state).section(QLatin1Char('\n'), 1, 1), QStringLiteral("...X...."));
 }
 
-void MainWindowTest::clickWithoutAGameIsRefused()
+void tst_mainWindow::clickWithoutAGameIsRefused()
 {
-    RecordingHooks recorder;
-    frmMain window;
-    startPlaying();
-    state.game.GameActive = false;
-    const QString before = boardText();
+    MainWindowTable table;
+    startPlaying(table.state);
+    table.state.game.GameActive = false;
+    const QString before = boardText(table.state);
 
-    click(window, QPointF(5, 5));
+    click(table.window, QPointF(5, 5));
 
-    QCOMPARE(recorder.calls, QStringList{QStringLiteral("sound no.wav")});
-    QCOMPARE(boardText(), before);
+    QCOMPARE(table.host.calls, QStringList{QStringLiteral("sound no.wav")});
+    QCOMPARE(boardText(table.state), before);
 }
 
-void MainWindowTest::statusAfterAWinStillNamesTheWinner()
+void tst_mainWindow::statusAfterAWinStillNamesTheWinner()
 {
-    RecordingHooks recorder;
-    frmMain window;
-    startPlaying();
-    state.settings.CellsToWin = 2;
+    MainWindowTable table;
+    frmMain &window = table.window;
+    startPlaying(table.state, 2);
 
     for (const QPointF square : {QPointF(5, 5), QPointF(5, 45), QPointF(45, 5)})
         click(window, square);
 
-    QVERIFY(recorder.calls.contains(QStringLiteral("box Tobrunk won the game!")));
+    QVERIFY(table.host.calls.contains(QStringLiteral("box Tobrunk won the game!")));
     QCOMPARE(window.lblCurrentPlayer->text(), QStringLiteral("Tobrunk"));
     QCOMPARE(window.lblCurrentTurn->text(), QStringLiteral("3"));
-    recorder.take();
+    table.host.take();
     click(window, QPointF(125, 125));
-    QCOMPARE(recorder.calls, QStringList{QStringLiteral("sound no.wav")});
+    QCOMPARE(table.host.calls, QStringList{QStringLiteral("sound no.wav")});
 }
 
-void MainWindowTest::clearingTheDebugSwitchRedraws()
+void tst_mainWindow::clearingTheDebugSwitchRedraws()
 {
-    RecordingHooks recorder;
-    frmMain window;
-    QVERIFY(!window.chkDebugRow->isChecked());
+    MainWindowTable table;
+    QCheckBox &debugSwitch = *table.window.chkDebugRow;
+    QVERIFY(!debugSwitch.isChecked());
 
-    window.chkDebugRow->click();
-    QVERIFY(state.DebugRowChecking);
-    QCOMPARE(recorder.take(), QStringList{});
+    debugSwitch.click();
+    QVERIFY(table.state.DebugRowChecking);
+    QCOMPARE(table.host.take(), QStringList{});
 
-    window.chkDebugRow->click();
-    QVERIFY(!state.DebugRowChecking);
-    QCOMPARE(recorder.take(), QStringList{QStringLiteral("redraw")});
+    debugSwitch.click();
+    QVERIFY(!table.state.DebugRowChecking);
+    QCOMPARE(table.host.take(), QStringList{QStringLiteral("redraw")});
 }
 
-void MainWindowTest::suspendTakesTheGameMenuAndItsShortcuts()
+void tst_mainWindow::suspendTakesTheGameMenuAndItsShortcuts()
 {
-    RecordingHooks recorder;
-    auto window = std::make_unique<frmMain>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    const auto newGameAsked = [&recorder] {
-        return recorder.take().contains(QStringLiteral("log ** Starting new game..."));
+    MainWindowTable table;
+    frmMain &window = table.window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const auto newGameAsked = [&table] {
+        return table.host.take().contains(QStringLiteral("log ** Starting new game..."));
     };
 
-    window->Suspend();
-    QVERIFY(!window->mnuGame->menuAction()->isEnabled());
+    window.Suspend();
+    QVERIFY(!window.mnuGame->menuAction()->isEnabled());
     // Nothing may reach the items by another way either, such as a screen reader's "press".
-    for (const QAction *item : window->mnuGame->actions())
+    for (const QAction *item : window.mnuGame->actions())
         QVERIFY(!item->isEnabled());
-    QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::Key_N));
     QVERIFY(!newGameAsked());
 
-    window->Continue();
-    QVERIFY(window->mnuGame->menuAction()->isEnabled());
-    QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    window.Continue();
+    QVERIFY(window.mnuGame->menuAction()->isEnabled());
+    QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::Key_N));
     QVERIFY(newGameAsked());
 }
 
-void MainWindowTest::endDoesNothing()
+void tst_mainWindow::endDoesNothing()
 {
-    RecordingHooks recorder;
-    auto window = std::make_unique<frmMain>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    recorder.take();
+    MainWindowTable table;
+    frmMain &window = table.window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    table.host.take();
 
-    QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_E));
-    window->mnuGameEnd->trigger();
+    QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::Key_E));
+    window.mnuGameEnd->trigger();
 
-    QCOMPARE(recorder.calls.filter(QStringLiteral("log")), QStringList{});
-    QVERIFY(window->isVisible());
+    QCOMPARE(table.host.calls.filter(QStringLiteral("log")), QStringList{});
+    QVERIFY(window.isVisible());
 }
 
-void MainWindowTest::menuAndCaptionAsDesigned()
+void tst_mainWindow::menuAndCaptionAsDesigned()
 {
-    RecordingHooks recorder;
-    frmMain window;
+    MainWindowTable table;
+    const frmMain &window = table.window;
     QCOMPARE(window.windowTitle(), QStringLiteral("Krellum"));
     QCOMPARE(window.mnuGame->title(), QStringLiteral("&Game"));
     QStringList items;
@@ -385,34 +365,29 @@ void MainWindowTest::menuAndCaptionAsDesigned()
     QCOMPARE(window.lblChat->text(), QStringLiteral("Message\\command"));
 }
 
-void MainWindowTest::controlsHaveAccessibleNames()
+void tst_mainWindow::controlsHaveAccessibleNames()
 {
-    RecordingHooks recorder;
-    frmMain window;
-    startPlaying();
+    MainWindowTable table;
+    frmMain &window = table.window;
+    startPlaying(table.state);
     window.UpdateStatus();
-    const auto nameOf = [](QWidget *widget) {
-        QAccessibleInterface *control = QAccessible::queryAccessibleInterface(widget);
-        const auto labels = control->relations(QAccessible::Label);
-        return labels.isEmpty() ? control->text(QAccessible::Name) : labels.first().first->text(QAccessible::Name);
-    };
     const auto descriptionOf = [](QWidget *widget) {
         return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
     };
 
-    QCOMPARE(nameOf(window.txtCommand), QStringLiteral("Message\\command"));
-    QCOMPARE(nameOf(window.rtfLog), QStringLiteral("Log"));
-    QCOMPARE(nameOf(window.picBoard), QStringLiteral("Board"));
-    QCOMPARE(nameOf(window.chkDebugRow), QStringLiteral("Debug row checking"));
-    QCOMPARE(nameOf(window.lblCurrentPlayer), QStringLiteral("Tobrunk"));
+    QCOMPARE(accessibleName(window.txtCommand), QStringLiteral("Message\\command"));
+    QCOMPARE(accessibleName(window.rtfLog), QStringLiteral("Log"));
+    QCOMPARE(accessibleName(window.picBoard), QStringLiteral("Board"));
+    QCOMPARE(accessibleName(window.chkDebugRow), QStringLiteral("Debug row checking"));
+    QCOMPARE(accessibleName(window.lblCurrentPlayer), QStringLiteral("Tobrunk"));
     QCOMPARE(descriptionOf(window.lblCurrentPlayer), QStringLiteral("Current player"));
-    QCOMPARE(nameOf(window.lblCurrentTurn), QStringLiteral("1"));
+    QCOMPARE(accessibleName(window.lblCurrentTurn), QStringLiteral("1"));
     QCOMPARE(descriptionOf(window.lblCurrentTurn), QStringLiteral("Current turn"));
     for (QWidget *widget : window.centralWidget()->findChildren<QWidget *>()) {
         if (!widget->objectName().isEmpty() && !widget->objectName().startsWith(QLatin1String("qt_")))
-            QVERIFY2(!nameOf(widget).isEmpty(), qPrintable(widget->objectName()));
+            QVERIFY2(!accessibleName(widget).isEmpty(), qPrintable(widget->objectName()));
     }
 }
 
-QTEST_MAIN(MainWindowTest)
+QTEST_MAIN(tst_mainWindow)
 #include "tst_mainWindow.moc"

@@ -1,5 +1,5 @@
-#include "messageBoxes.h"
 #include "modalAnswer.h"
+#include "ui/messageBoxes.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -7,8 +7,33 @@
 #include <QTest>
 
 #include <functional>
+#include <optional>
 
-class MessageBoxesTest : public QObject {
+namespace {
+
+// What a user sees of a message box.
+struct SeenBox {
+    QString title;
+    QString text;
+    Qt::TextFormat textFormat;
+    int icon;
+    int buttons;
+    int defaultButton;
+};
+
+SeenBox seen(const QMessageBox &box)
+{
+    return {box.windowTitle(),
+            box.text(),
+            box.textFormat(),
+            int(box.icon()),
+            int(box.standardButtons()),
+            int(box.standardButton(box.defaultButton()))};
+}
+
+} // namespace
+
+class tst_messageBoxes : public QObject {
     Q_OBJECT
 private slots:
     void cleanup();
@@ -16,12 +41,12 @@ private slots:
     void boxesAsDesigned();
 };
 
-void MessageBoxesTest::cleanup()
+void tst_messageBoxes::cleanup()
 {
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void MessageBoxesTest::boxesAsDesigned_data()
+void tst_messageBoxes::boxesAsDesigned_data()
 {
     using Show = std::function<bool()>;
     QTest::addColumn<Show>("show");
@@ -48,30 +73,31 @@ void MessageBoxesTest::boxesAsDesigned_data()
         << int(QMessageBox::Ok) << int(QMessageBox::Ok) << true;
 }
 
-void MessageBoxesTest::boxesAsDesigned()
+void tst_messageBoxes::boxesAsDesigned()
 {
     QFETCH(std::function<bool()>, show);
     QFETCH(int, answer);
-    const auto inspect = [](QMessageBox *box) {
-        QVERIFY(box);
-        QCOMPARE(box->windowTitle(), QStringLiteral("Krellum"));
-        QTEST(box->text(), "text");
-        QCOMPARE(box->textFormat(), Qt::PlainText);
-        QTEST(int(box->icon()), "icon");
-        QTEST(int(box->standardButtons()), "buttons");
-        QTEST(int(box->standardButton(box->defaultButton())), "defaultButton");
-    };
+    std::optional<SeenBox> box;
     answerNextModal([&](QWidget *modal) {
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        inspect(box);
-        if (box)
-            box->button(QMessageBox::StandardButton(answer))->click();
-        else
+        auto *messageBox = qobject_cast<QMessageBox *>(modal);
+        if (!messageBox) {
             modal->close();
+            return;
+        }
+        box = seen(*messageBox);
+        messageBox->button(QMessageBox::StandardButton(answer))->click();
     });
 
     QTEST(show(), "result");
+
+    QVERIFY(box);
+    QCOMPARE(box->title, QStringLiteral("Krellum"));
+    QTEST(box->text, "text");
+    QCOMPARE(box->textFormat, Qt::PlainText);
+    QTEST(box->icon, "icon");
+    QTEST(box->buttons, "buttons");
+    QTEST(box->defaultButton, "defaultButton");
 }
 
-QTEST_MAIN(MessageBoxesTest)
+QTEST_MAIN(tst_messageBoxes)
 #include "tst_messageBoxes.moc"

@@ -1,9 +1,11 @@
-#include "frmNewGame.h"
+#include "accessibleName.h"
+#include "core/modDefs.h"
 #include "modalAnswer.h"
-#include "modDefs.h"
-#include "styleList.h"
+#include "ui/dialogPresets.h"
+#include "ui/frmNewGame.h"
+#include "ui/styleList.h"
+#include "view/testStyleFolder.h"
 
-#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -19,28 +21,33 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <limits>
-#include <memory>
+#include <optional>
 
 namespace {
 
-// The dialog as the program has it after start-up: built and loaded, hidden.
-std::unique_ptr<frmNewGame> loadedDialog()
-{
-    auto dialog = std::make_unique<frmNewGame>();
-    dialog->Form_Load();
-    return dialog;
-}
+// The dialog as the program has it after start-up, built and loaded, hidden, with the state
+// it writes and an empty styles folder of its own.
+struct LoadedDialog {
+    State state;
+    TestStyles styles;
+    frmNewGame dialog{state, styles.path()};
 
-// Shows the dialog modally, as a new game does, and lets fill change it before Accept.
-void showAndAccept(frmNewGame &dialog, const std::function<void(frmNewGame &)> &fill)
+    LoadedDialog() { dialog.Form_Load(); }
+};
+
+// Shows the dialog modally, as a new game does, and lets fill change it before Accept;
+// true when it was the dialog that opened and Accept ended it.
+bool showAndAccept(frmNewGame &dialog, const std::function<void(frmNewGame &)> &fill)
 {
-    answerNextModal([&dialog, fill](QWidget *modal) {
-        QCOMPARE(modal, &dialog);
+    QWidget *opened = nullptr;
+    answerNextModal([&dialog, &opened, fill](QWidget *modal) {
+        opened = modal;
         fill(dialog);
         dialog.cmdAccept->click();
     });
-    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    return dialog.exec() == QDialog::Accepted && opened == &dialog;
 }
 
 void chooseMode(frmNewGame &dialog, QRadioButton *option, frmNewGame::Tab tab)
@@ -50,21 +57,70 @@ void chooseMode(frmNewGame &dialog, QRadioButton *option, frmNewGame::Tab tab)
     dialog.tabMode->setCurrentIndex(tab);
 }
 
-// What a screen reader announces as a control's name: the label that labels it, else its
-// own name (a list on Linux is named by its choice and labelled by its caption).
-QString accessibleName(QWidget *widget)
+// What a user sees of the dialog while it is shown: what the boxes hold, which page lies
+// open and which controls take input.
+struct SeenDialog {
+    QString boardSize;
+    QString player1Name;
+    bool playSounds;
+    int tab;
+    bool clientChosen;
+    bool localPageShown;
+    bool remotePageShown;
+    bool boardFrameEnabled;
+    bool boardSizeEnabled;
+    bool serverPortEnabled;
+    bool serverPortCaptionEnabled;
+    QList<bool> clientControlsEnabled;   // the address, its caption, the port, its caption
+    bool ownNameEnabled;
+};
+
+SeenDialog seen(const frmNewGame &dialog)
 {
-    QAccessibleInterface *control = QAccessible::queryAccessibleInterface(widget);
-    const auto labels = control->relations(QAccessible::Label);
-    return labels.isEmpty() ? control->text(QAccessible::Name) : labels.first().first->text(QAccessible::Name);
+    return {dialog.txtBoardSize->text(),
+            dialog.txtPlayer1Name->text(),
+            dialog.chkPlaySounds->isChecked(),
+            dialog.tabMode->currentIndex(),
+            dialog.optClient->isChecked(),
+            dialog.framLocal->isVisible(),
+            dialog.framRemote->isVisible(),
+            dialog.framBoard->isEnabled(),
+            dialog.txtBoardSize->isEnabled(),
+            dialog.txtServerPort->isEnabled(),
+            dialog.lblServerPort->isEnabled(),
+            {dialog.txtIP->isEnabled(), dialog.lblIP->isEnabled(), dialog.txtClientPort->isEnabled(),
+             dialog.lblClientPort->isEnabled()},
+            dialog.txtYourName->isEnabled()};
+}
+
+// Tries every way out of the shown dialog but Accept; what ended it or would press a
+// button, or nothing when the dialog is still open.
+QString wayOutButAccept(frmNewGame &dialog)
+{
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    if (!dialog.isVisible())
+        return QStringLiteral("Escape ended the dialog");
+    dialog.close();   // what the window manager's close asks for
+    if (!dialog.isVisible())
+        return QStringLiteral("the window manager's close ended the dialog");
+    dialog.cmdAccept->setFocus();
+    dialog.txtBoardSize->setFocus();
+    if (dialog.cmdAccept->isDefault())
+        return QStringLiteral("Accept is the default button");
+    if (dialog.cmdCancel->isDefault())
+        return QStringLiteral("Cancel is the default button");
+    QTest::keyClick(dialog.txtBoardSize, Qt::Key_Return);
+    QTest::keyClick(dialog.txtPlayer1Name, Qt::Key_Enter);
+    if (!dialog.isVisible())
+        return QStringLiteral("Enter ended the dialog");
+    return {};
 }
 
 } // namespace
 
-class NewGameDialogTest : public QObject {
+class tst_newGameDialog : public QObject {
     Q_OBJECT
 private slots:
-    void init();
     void cleanup();
 
     void boxesKeepTheirBoundsWhileTyping_data();
@@ -88,20 +144,16 @@ private slots:
     void controlsHaveAccessibleNames();
     void tabVisitsTheControlsInReadingOrder_data();
     void tabVisitsTheControlsInReadingOrder();
+    void presetsAreTypedIntoTheBoxes();
+    void presetModeOpensTheRemoteTab();
 };
 
-void NewGameDialogTest::init()
+void tst_newGameDialog::cleanup()
 {
-    state = State{};
-}
-
-void NewGameDialogTest::cleanup()
-{
-    state = State{};
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void NewGameDialogTest::boxesKeepTheirBoundsWhileTyping_data()
+void tst_newGameDialog::boxesKeepTheirBoundsWhileTyping_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("size");
@@ -132,40 +184,43 @@ void NewGameDialogTest::boxesKeepTheirBoundsWhileTyping_data()
     QTest::newRow("obstacles in hexadecimal") << "txtObstacles" << "8" << "&H40" << "58";
 }
 
-void NewGameDialogTest::boxesKeepTheirBoundsWhileTyping()
+void tst_newGameDialog::boxesKeepTheirBoundsWhileTyping()
 {
     QFETCH(QString, box);
     QFETCH(QString, size);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
-    auto dialog = loadedDialog();
-    dialog->txtBoardSize->setText(size);
-    auto *edited = dialog->findChild<QLineEdit *>(box);
+    LoadedDialog loaded;
+    frmNewGame &dialog = loaded.dialog;
+    dialog.txtBoardSize->setText(size);
+    auto *edited = dialog.findChild<QLineEdit *>(box);
 
     edited->setText(typed);
 
     QCOMPARE(edited->text(), shown);
 }
 
-void NewGameDialogTest::everyKeystrokeIsChecked()
+void tst_newGameDialog::everyKeystrokeIsChecked()
 {
-    auto dialog = loadedDialog();
-    dialog->txtObstacles->selectAll();
-    QTest::keyClicks(dialog->txtObstacles, QStringLiteral("605"));   // "60" is already too many
-    QCOMPARE(dialog->txtObstacles->text(), QStringLiteral("58"));
+    LoadedDialog loaded;
+    frmNewGame &dialog = loaded.dialog;
+    dialog.txtObstacles->selectAll();
+    QTest::keyClicks(dialog.txtObstacles, QStringLiteral("605"));   // "60" is already too many
+    QCOMPARE(dialog.txtObstacles->text(), QStringLiteral("58"));
 }
 
-void NewGameDialogTest::loweringTheSizeLeavesTheOtherBoxes()
+void tst_newGameDialog::loweringTheSizeLeavesTheOtherBoxes()
 {
-    auto dialog = loadedDialog();
-    dialog->txtCellsWin->setText(QStringLiteral("8"));
-    dialog->txtObstacles->setText(QStringLiteral("58"));
-    dialog->txtBoardSize->setText(QStringLiteral("3"));
-    QCOMPARE(dialog->txtCellsWin->text(), QStringLiteral("8"));
-    QCOMPARE(dialog->txtObstacles->text(), QStringLiteral("58"));
+    LoadedDialog loaded;
+    frmNewGame &dialog = loaded.dialog;
+    dialog.txtCellsWin->setText(QStringLiteral("8"));
+    dialog.txtObstacles->setText(QStringLiteral("58"));
+    dialog.txtBoardSize->setText(QStringLiteral("3"));
+    QCOMPARE(dialog.txtCellsWin->text(), QStringLiteral("8"));
+    QCOMPARE(dialog.txtObstacles->text(), QStringLiteral("58"));
 }
 
-void NewGameDialogTest::acceptRoundsAndBoundsTheBoardNumbers_data()
+void tst_newGameDialog::acceptRoundsAndBoundsTheBoardNumbers_data()
 {
     QTest::addColumn<QString>("sizeFirst");   // the size while the other boxes are typed
     QTest::addColumn<QString>("cells");
@@ -183,33 +238,35 @@ void NewGameDialogTest::acceptRoundsAndBoundsTheBoardNumbers_data()
     QTest::newRow("size rounded below what was typed against") << "2.5" << "3" << "6" << "2.5" << 2 << 2 << 4;
 }
 
-void NewGameDialogTest::acceptRoundsAndBoundsTheBoardNumbers()
+void tst_newGameDialog::acceptRoundsAndBoundsTheBoardNumbers()
 {
     QFETCH(QString, sizeFirst);
     QFETCH(QString, cells);
     QFETCH(QString, obstacles);
     QFETCH(QString, sizeLast);
-    auto dialog = loadedDialog();
+    LoadedDialog loaded;
+    frmNewGame &dialog = loaded.dialog;
 
-    showAndAccept(*dialog, [&](frmNewGame &shown) {
+    QVERIFY(showAndAccept(dialog, [&](frmNewGame &shown) {
         shown.txtBoardSize->setText(sizeFirst);
         shown.txtCellsWin->setText(cells);
         shown.txtObstacles->setText(obstacles);
         shown.txtBoardSize->setText(sizeLast);
-    });
+    }));
 
-    QTEST(int(state.settings.BoardWidth), "boardSize");
-    QTEST(int(state.settings.BoardHeight), "boardSize");
-    QTEST(int(state.settings.CellsToWin), "cellsToWin");
-    QTEST(int(state.settings.ObstacleCount), "obstacleCount");
+    QTEST(int(loaded.state.settings.BoardWidth), "boardSize");
+    QTEST(int(loaded.state.settings.BoardHeight), "boardSize");
+    QTEST(int(loaded.state.settings.CellsToWin), "cellsToWin");
+    QTEST(int(loaded.state.settings.ObstacleCount), "obstacleCount");
 }
 
-void NewGameDialogTest::acceptWritesEverySetting()
+void tst_newGameDialog::acceptWritesEverySetting()
 {
-    auto dialog = loadedDialog();
-    dialog->cmbStyle->addItem(QStringLiteral("Marble"));
+    LoadedDialog loaded;
+    frmNewGame &dialog = loaded.dialog;
+    dialog.cmbStyle->addItem(QStringLiteral("Marble"));
 
-    showAndAccept(*dialog, [](frmNewGame &shown) {
+    QVERIFY(showAndAccept(dialog, [](frmNewGame &shown) {
         shown.txtPlayer1Name->setText(QStringLiteral("Ann"));
         shown.chkComputer1->setChecked(true);
         shown.txtPlayer2Name->setText(QStringLiteral("<b>Bo</b>"));
@@ -220,13 +277,13 @@ void NewGameDialogTest::acceptWritesEverySetting()
         shown.txtClientPort->setText(QStringLiteral("6001.5"));
         shown.txtIP->setText(QStringLiteral("10.0.0.2"));
         shown.txtYourName->setText(QStringLiteral("Cy"));
-    });
+    }));
 
-    const Settings &settings = state.settings;
-    QCOMPARE(state.field.Players[0].Name, QStringLiteral("Ann"));
-    QCOMPARE(state.field.Players[0].Computer, true);
-    QCOMPARE(state.field.Players[1].Name, QStringLiteral("<b>Bo</b>"));
-    QCOMPARE(state.field.Players[1].Computer, false);
+    const Settings &settings = loaded.state.settings;
+    QCOMPARE(loaded.state.field.Players[0].Name, QStringLiteral("Ann"));
+    QCOMPARE(loaded.state.field.Players[0].Computer, true);
+    QCOMPARE(loaded.state.field.Players[1].Name, QStringLiteral("<b>Bo</b>"));
+    QCOMPARE(loaded.state.field.Players[1].Computer, false);
     QCOMPARE(settings.StyleName, QStringLiteral("Marble"));
     QCOMPARE(settings.PlaySounds, false);
     QCOMPARE(settings.GameMode, uint8_t(ClientGame));
@@ -237,7 +294,7 @@ void NewGameDialogTest::acceptWritesEverySetting()
     QCOMPARE(settings.BoardWidth, int16_t(8));   // written in client mode as well
 }
 
-void NewGameDialogTest::portsBeyond32BitsAreHeldAtTheEnds_data()
+void tst_newGameDialog::portsBeyond32BitsAreHeldAtTheEnds_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("port");
@@ -250,21 +307,22 @@ void NewGameDialogTest::portsBeyond32BitsAreHeldAtTheEnds_data()
     QTest::newRow("hexadecimal above 32 bits") << "&HFFFFFFFF" << std::numeric_limits<int32_t>::max();
 }
 
-void NewGameDialogTest::portsBeyond32BitsAreHeldAtTheEnds()
+void tst_newGameDialog::portsBeyond32BitsAreHeldAtTheEnds()
 {
     QFETCH(QString, typed);
-    auto dialog = loadedDialog();
+    LoadedDialog loaded;
+    frmNewGame &dialog = loaded.dialog;
 
-    showAndAccept(*dialog, [&](frmNewGame &shown) {
+    QVERIFY(showAndAccept(dialog, [&](frmNewGame &shown) {
         shown.txtServerPort->setText(typed);
         shown.txtClientPort->setText(typed);
-    });
+    }));
 
-    QTEST(state.settings.ServerPort, "port");
-    QTEST(state.settings.ClientPort, "port");
+    QTEST(loaded.state.settings.ServerPort, "port");
+    QTEST(loaded.state.settings.ClientPort, "port");
 }
 
-void NewGameDialogTest::tabAndOptionChooseModeAndControls_data()
+void tst_newGameDialog::tabAndOptionChooseModeAndControls_data()
 {
     QTest::addColumn<bool>("client");
     QTest::addColumn<int>("tab");
@@ -277,120 +335,119 @@ void NewGameDialogTest::tabAndOptionChooseModeAndControls_data()
     QTest::newRow("client, remote tab") << true << int(frmNewGame::RemoteTab) << int(ClientGame) << false;
 }
 
-void NewGameDialogTest::tabAndOptionChooseModeAndControls()
+void tst_newGameDialog::tabAndOptionChooseModeAndControls()
 {
     QFETCH(bool, client);
     QFETCH(int, tab);
     QFETCH(bool, boardEnabled);
-    auto dialog = loadedDialog();
+    LoadedDialog loaded;
+    frmNewGame &dialog = loaded.dialog;
 
-    showAndAccept(*dialog, [&](frmNewGame &shown) {
+    std::optional<SeenDialog> chosen;
+
+    QVERIFY(showAndAccept(dialog, [&](frmNewGame &shown) {
         chooseMode(shown, client ? shown.optClient : shown.optServer, frmNewGame::Tab(tab));
-        QCOMPARE(shown.framLocal->isVisible(), tab == frmNewGame::LocalTab);
-        QCOMPARE(shown.framRemote->isVisible(), tab == frmNewGame::RemoteTab);
-        QCOMPARE(shown.framBoard->isEnabled(), boardEnabled);
-        QCOMPARE(shown.txtBoardSize->isEnabled(), boardEnabled);
-        QCOMPARE(shown.txtServerPort->isEnabled(), !client);
-        QCOMPARE(shown.lblServerPort->isEnabled(), !client);
-        for (QWidget *clientControl : std::initializer_list<QWidget *>{shown.txtIP, shown.lblIP, shown.txtClientPort,
-                                                                        shown.lblClientPort})
-            QCOMPARE(clientControl->isEnabled(), client);
-        QVERIFY(shown.txtYourName->isEnabled());
-    });
+        chosen = seen(shown);
+    }));
 
-    QTEST(int(state.settings.GameMode), "mode");
+    QVERIFY(chosen);
+    QCOMPARE(chosen->localPageShown, tab == frmNewGame::LocalTab);
+    QCOMPARE(chosen->remotePageShown, tab == frmNewGame::RemoteTab);
+    QCOMPARE(chosen->boardFrameEnabled, boardEnabled);
+    QCOMPARE(chosen->boardSizeEnabled, boardEnabled);
+    QCOMPARE(chosen->serverPortEnabled, !client);
+    QCOMPARE(chosen->serverPortCaptionEnabled, !client);
+    for (bool clientControlEnabled : chosen->clientControlsEnabled)
+        QCOMPARE(clientControlEnabled, client);
+    QVERIFY(chosen->ownNameEnabled);
+    QTEST(int(loaded.state.settings.GameMode), "mode");
 }
 
-void NewGameDialogTest::boardFrameFollowsTheTabWhileClientIsChosen()
+void tst_newGameDialog::boardFrameFollowsTheTabWhileClientIsChosen()
 {
-    auto dialog = loadedDialog();
-    chooseMode(*dialog, dialog->optClient, frmNewGame::RemoteTab);
-    QVERIFY(!dialog->framBoard->isEnabled());
-    dialog->tabMode->setCurrentIndex(frmNewGame::LocalTab);
-    QVERIFY(dialog->framBoard->isEnabled());
-    dialog->tabMode->setCurrentIndex(frmNewGame::RemoteTab);
-    QVERIFY(!dialog->framBoard->isEnabled());
-    dialog->optServer->click();
-    QVERIFY(dialog->framBoard->isEnabled());
+    LoadedDialog loaded;
+    frmNewGame &dialog = loaded.dialog;
+    chooseMode(dialog, dialog.optClient, frmNewGame::RemoteTab);
+    QVERIFY(!dialog.framBoard->isEnabled());
+    dialog.tabMode->setCurrentIndex(frmNewGame::LocalTab);
+    QVERIFY(dialog.framBoard->isEnabled());
+    dialog.tabMode->setCurrentIndex(frmNewGame::RemoteTab);
+    QVERIFY(!dialog.framBoard->isEnabled());
+    dialog.optServer->click();
+    QVERIFY(dialog.framBoard->isEnabled());
 }
 
-void NewGameDialogTest::opensWithTheLocalPageOnTopAndServerChosen()
+void tst_newGameDialog::opensWithTheLocalPageOnTopAndServerChosen()
 {
-    auto dialog = loadedDialog();
-    dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    LoadedDialog loaded;
+    frmNewGame &dialog = loaded.dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
-    QCOMPARE(dialog->windowTitle(), QStringLiteral("Krellum - New game"));
-    QCOMPARE(dialog->width(), 339);   // 5205 twips outside, less the 120 of the frame
-    QCOMPARE(dialog->tabMode->currentIndex(), int(frmNewGame::LocalTab));
-    QCOMPARE(dialog->framRemote->geometry(), dialog->framLocal->geometry());
-    const QPoint onBothPages = dialog->txtPlayer1Name->geometry().center() + dialog->framLocal->pos();
-    QVERIFY(dialog->framLocal->isAncestorOf(dialog->childAt(onBothPages)));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Krellum - New game"));
+    QCOMPARE(dialog.width(), 339);   // 5205 twips outside, less the 120 of the frame
+    QCOMPARE(dialog.tabMode->currentIndex(), int(frmNewGame::LocalTab));
+    QCOMPARE(dialog.framRemote->geometry(), dialog.framLocal->geometry());
+    const QPoint onBothPages = dialog.txtPlayer1Name->geometry().center() + dialog.framLocal->pos();
+    QVERIFY(dialog.framLocal->isAncestorOf(dialog.childAt(onBothPages)));
     // Nothing of the Remote page beneath shows through the Local page.
-    const QImage localPage = dialog->grab(dialog->framLocal->geometry()).toImage();
-    dialog->framRemote->hide();
-    QCOMPARE(dialog->grab(dialog->framLocal->geometry()).toImage(), localPage);
-    dialog->framRemote->show();
-    QVERIFY(dialog->optServer->isChecked());
-    QVERIFY(dialog->txtServerPort->isEnabled());
-    QVERIFY(!dialog->txtIP->isEnabled());
-    QVERIFY(!dialog->txtClientPort->isEnabled());
-    QVERIFY(!dialog->cmdCancel->isEnabled());
-    QVERIFY(!(dialog->windowFlags() & Qt::WindowCloseButtonHint));
-    dialog->hide();
+    const QImage localPage = dialog.grab(dialog.framLocal->geometry()).toImage();
+    dialog.framRemote->hide();
+    QCOMPARE(dialog.grab(dialog.framLocal->geometry()).toImage(), localPage);
+    dialog.framRemote->show();
+    QVERIFY(dialog.optServer->isChecked());
+    QVERIFY(dialog.txtServerPort->isEnabled());
+    QVERIFY(!dialog.txtIP->isEnabled());
+    QVERIFY(!dialog.txtClientPort->isEnabled());
+    QVERIFY(!dialog.cmdCancel->isEnabled());
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
+    dialog.hide();
 }
 
-void NewGameDialogTest::secondShowingKeepsTheFirstOnesState()
+void tst_newGameDialog::secondShowingKeepsTheFirstOnesState()
 {
-    auto dialog = loadedDialog();
-    showAndAccept(*dialog, [](frmNewGame &shown) {
+    LoadedDialog loaded;
+    frmNewGame &dialog = loaded.dialog;
+    QVERIFY(showAndAccept(dialog, [](frmNewGame &shown) {
         shown.txtBoardSize->setText(QStringLiteral("12"));
         shown.txtPlayer1Name->setText(QStringLiteral("Ann"));
         shown.chkPlaySounds->setChecked(false);
         chooseMode(shown, shown.optClient, frmNewGame::RemoteTab);
-    });
-    state = State{};
+    }));
+    modDefs::InitDefaults(loaded.state);
+    std::optional<SeenDialog> second;
 
-    showAndAccept(*dialog, [](frmNewGame &shown) {
-        QCOMPARE(shown.txtBoardSize->text(), QStringLiteral("12"));
-        QCOMPARE(shown.txtPlayer1Name->text(), QStringLiteral("Ann"));
-        QVERIFY(!shown.chkPlaySounds->isChecked());
-        QCOMPARE(shown.tabMode->currentIndex(), int(frmNewGame::RemoteTab));
-        QVERIFY(shown.optClient->isChecked());
-        QVERIFY(shown.framRemote->isVisible());
-        QVERIFY(!shown.framLocal->isVisible());
-        QVERIFY(!shown.framBoard->isEnabled());
-    });
+    QVERIFY(showAndAccept(dialog, [&second](frmNewGame &shown) { second = seen(shown); }));
 
-    QCOMPARE(state.settings.BoardWidth, int16_t(12));
-    QCOMPARE(state.settings.GameMode, uint8_t(ClientGame));
-    QCOMPARE(state.field.Players[0].Name, QStringLiteral("Ann"));
+    QVERIFY(second);
+    QCOMPARE(second->boardSize, QStringLiteral("12"));
+    QCOMPARE(second->player1Name, QStringLiteral("Ann"));
+    QVERIFY(!second->playSounds);
+    QCOMPARE(second->tab, int(frmNewGame::RemoteTab));
+    QVERIFY(second->clientChosen);
+    QVERIFY(second->remotePageShown);
+    QVERIFY(!second->localPageShown);
+    QVERIFY(!second->boardFrameEnabled);
+    QCOMPARE(loaded.state.settings.BoardWidth, int16_t(12));
+    QCOMPARE(loaded.state.settings.GameMode, uint8_t(ClientGame));
+    QCOMPARE(loaded.state.field.Players[0].Name, QStringLiteral("Ann"));
 }
 
-void NewGameDialogTest::onlyAcceptEndsTheDialog()
+void tst_newGameDialog::onlyAcceptEndsTheDialog()
 {
-    auto dialog = loadedDialog();
-    const auto tryToEndOtherwise = [&dialog] {
-        QTest::keyClick(dialog.get(), Qt::Key_Escape);
-        QVERIFY(dialog->isVisible());
-        dialog->close();   // what the window manager's close asks for
-        QVERIFY(dialog->isVisible());
-        dialog->cmdAccept->setFocus();
-        dialog->txtBoardSize->setFocus();
-        QVERIFY(!dialog->cmdAccept->isDefault());
-        QVERIFY(!dialog->cmdCancel->isDefault());
-        QTest::keyClick(dialog->txtBoardSize, Qt::Key_Return);
-        QTest::keyClick(dialog->txtPlayer1Name, Qt::Key_Enter);
-        QVERIFY(dialog->isVisible());
-    };
+    LoadedDialog loaded;
+    frmNewGame &dialog = loaded.dialog;
+    QString wayOut;
     answerNextModal([&](QWidget *) {
-        tryToEndOtherwise();
-        dialog->cmdAccept->click();
+        wayOut = wayOutButAccept(dialog);
+        dialog.cmdAccept->click();
     });
-    QCOMPARE(dialog->exec(), int(QDialog::Accepted));
+
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(wayOut, QString());
 }
 
-void NewGameDialogTest::styleListHoldsExtensionlessEntriesSorted()
+void tst_newGameDialog::styleListHoldsExtensionlessEntriesSorted()
 {
     QTemporaryDir styles;
     QVERIFY(styles.isValid());
@@ -407,15 +464,16 @@ void NewGameDialogTest::styleListHoldsExtensionlessEntriesSorted()
     QCOMPARE(styleEntries(folder.filePath(QStringLiteral("missing"))), QStringList{});
 }
 
-void NewGameDialogTest::styleListStartsWithDefault()
+void tst_newGameDialog::styleListStartsWithDefault()
 {
-    auto dialog = loadedDialog();
-    QCOMPARE(dialog->cmbStyle->itemText(0), QStringLiteral("Default"));
-    QCOMPARE(dialog->cmbStyle->currentIndex(), 0);
-    QVERIFY(!dialog->cmbStyle->isEditable());
+    LoadedDialog loaded;
+    frmNewGame &dialog = loaded.dialog;
+    QCOMPARE(dialog.cmbStyle->itemText(0), QStringLiteral("Default"));
+    QCOMPARE(dialog.cmbStyle->currentIndex(), 0);
+    QVERIFY(!dialog.cmbStyle->isEditable());
 }
 
-void NewGameDialogTest::controlsHaveAccessibleNames_data()
+void tst_newGameDialog::controlsHaveAccessibleNames_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
@@ -437,19 +495,20 @@ void NewGameDialogTest::controlsHaveAccessibleNames_data()
     QTest::newRow("server") << "optServer" << "Server";
 }
 
-void NewGameDialogTest::controlsHaveAccessibleNames()
+void tst_newGameDialog::controlsHaveAccessibleNames()
 {
     QFETCH(QString, control);
-    auto dialog = loadedDialog();
-    QTEST(accessibleName(dialog->findChild<QWidget *>(control)), "name");
+    LoadedDialog loaded;
+    frmNewGame &dialog = loaded.dialog;
+    QTEST(accessibleName(dialog.findChild<QWidget *>(control)), "name");
 
-    for (QWidget *widget : dialog->findChildren<QWidget *>()) {
+    for (QWidget *widget : dialog.findChildren<QWidget *>()) {
         if (!widget->objectName().isEmpty() && !widget->objectName().startsWith(QLatin1String("qt_")))
             QVERIFY2(!accessibleName(widget).isEmpty(), qPrintable(widget->objectName()));
     }
 }
 
-void NewGameDialogTest::tabVisitsTheControlsInReadingOrder_data()
+void tst_newGameDialog::tabVisitsTheControlsInReadingOrder_data()
 {
     QTest::addColumn<int>("tab");   // -1: as the dialog first opens
     QTest::addColumn<bool>("client");
@@ -474,19 +533,20 @@ void NewGameDialogTest::tabVisitsTheControlsInReadingOrder_data()
                                            QStringLiteral("cmdAccept"), QStringLiteral("tabMode")};
 }
 
-void NewGameDialogTest::tabVisitsTheControlsInReadingOrder()
+void tst_newGameDialog::tabVisitsTheControlsInReadingOrder()
 {
     QFETCH(int, tab);
     QFETCH(bool, client);
     QFETCH(QStringList, visited);
-    auto dialog = loadedDialog();
+    LoadedDialog loaded;
+    frmNewGame &dialog = loaded.dialog;
     if (tab >= 0)
-        chooseMode(*dialog, client ? dialog->optClient : dialog->optServer, frmNewGame::Tab(tab));
-    dialog->show();
-    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
-    dialog->findChild<QWidget *>(visited.first())->setFocus();
+        chooseMode(dialog, client ? dialog.optClient : dialog.optServer, frmNewGame::Tab(tab));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.findChild<QWidget *>(visited.first())->setFocus();
 
-    QStringList order{dialog->focusWidget()->objectName()};
+    QStringList order{dialog.focusWidget()->objectName()};
     while (order.size() < visited.size()) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget()->objectName();
@@ -495,5 +555,58 @@ void NewGameDialogTest::tabVisitsTheControlsInReadingOrder()
     QCOMPARE(order, visited);
 }
 
-QTEST_MAIN(NewGameDialogTest)
+// The command line's start values go in as if typed, so the bounds correct them.
+void tst_newGameDialog::presetsAreTypedIntoTheBoxes()
+{
+    State state;
+    TestStyles styles;
+    QVERIFY(QDir(styles.path()).mkdir(QStringLiteral("Walnut")));
+    frmNewGame dialog(state, styles.path());
+    dialog.Form_Load();
+    DialogPresets presets;
+    presets.boardSize = QStringLiteral("99");
+    presets.cellsToWin = QStringLiteral("50");
+    presets.obstacles = QStringLiteral("5000");
+    presets.style = QStringLiteral("Walnut");
+    presets.playSounds = false;
+    presets.player1 = QStringLiteral("Ann");
+    presets.player2 = QStringLiteral("Bob");
+
+    dialog.applyPresets(presets);
+
+    QVERIFY(showAndAccept(dialog, [](frmNewGame &) {}));
+    const Settings &settings = state.settings;
+    QCOMPARE(settings.BoardWidth, int16_t(48));
+    QCOMPARE(settings.CellsToWin, int16_t(48));
+    QCOMPARE(settings.ObstacleCount, int16_t(2074));
+    QCOMPARE(settings.StyleName, QStringLiteral("Walnut"));
+    QVERIFY(!settings.PlaySounds);
+    QCOMPARE(state.field.Players[0].Name, QStringLiteral("Ann"));
+    QCOMPARE(state.field.Players[1].Name, QStringLiteral("Bob"));
+    QCOMPARE(settings.GameMode, uint8_t(LocalGame));
+}
+
+void tst_newGameDialog::presetModeOpensTheRemoteTab()
+{
+    LoadedDialog loaded;
+    DialogPresets presets;
+    presets.mode = DialogPresets::Mode::Client;
+    presets.port = QStringLiteral("6000");
+    presets.address = QStringLiteral("192.0.2.7");
+    presets.localName = QStringLiteral("Druvo");
+
+    loaded.dialog.applyPresets(presets);
+
+    QCOMPARE(loaded.dialog.tabMode->currentIndex(), int(frmNewGame::RemoteTab));
+    QVERIFY(!loaded.dialog.framBoard->isEnabled());
+    QVERIFY(showAndAccept(loaded.dialog, [](frmNewGame &) {}));
+    const Settings &settings = loaded.state.settings;
+    QCOMPARE(settings.GameMode, uint8_t(ClientGame));
+    QCOMPARE(settings.ClientPort, 6000);
+    QCOMPARE(settings.ServerPort, 6000);
+    QCOMPARE(settings.RemoteAddress, QStringLiteral("192.0.2.7"));
+    QCOMPARE(settings.LocalName, QStringLiteral("Druvo"));
+}
+
+QTEST_MAIN(tst_newGameDialog)
 #include "tst_newGameDialog.moc"

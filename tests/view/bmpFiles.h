@@ -3,16 +3,56 @@
 #include <QByteArray>
 #include <QColor>
 #include <QList>
-#include <QtEndian>
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <optional>
 
 // BMP files written byte by byte, as other programs write them, so that a test can make
 // any variety of the format, and any fault in one, without files from elsewhere.
 namespace bmpFiles {
 
+// The information headers, by their size: OS/2's first one (BITMAPCOREHEADER), and
+// Windows' BITMAPINFOHEADER, BITMAPV4HEADER and BITMAPV5HEADER.
+enum class Header : uint32_t { Core = 12, Info = 40, V4 = 108, V5 = 124 };
+
+inline constexpr uint32_t Rgb = 0;
 inline constexpr uint32_t Rle8 = 1;
 inline constexpr uint32_t Rle4 = 2;
+inline constexpr uint32_t Bitfields = 3;
+
+// Where the fields a test may falsify lie in a file with a Windows header.
+inline constexpr int FileSizeAt = 2;
+inline constexpr int DataOffsetAt = 10;
+inline constexpr int HeaderSizeAt = 14;
+inline constexpr int ImageSizeAt = 34;
+inline constexpr int PaletteSizeAt = 46;
+
+// Where each channel's bits lie in a pixel of 16 or 32 bits; none is wider than 8 bits.
+struct Masks {
+    uint32_t red = 0;
+    uint32_t green = 0;
+    uint32_t blue = 0;
+    uint32_t alpha = 0;
+};
+
+// What 16 bits and 24 or 32 bits a pixel mean without BI_BITFIELDS.
+inline constexpr Masks rgb555 = {0x7C00, 0x03E0, 0x001F};
+inline constexpr Masks xrgb = {0xFF0000, 0xFF00, 0xFF};
+
+// What a file's headers say and the bytes that follow them; file() works out the sizes
+// and offsets.
+struct Bitmap {
+    Header header = Header::Info;
+    int width = 0;
+    int height = 0;   // negative: the rows are stored from the top
+    int bitsPerPixel = 24;
+    uint32_t compression = Rgb;
+    QList<QRgb> palette = {};
+    Masks masks = {};   // written only with BI_BITFIELDS
+    QByteArray pixels = {};
+};
 
 inline void append(QByteArray &bytes, uint32_t value, int size)
 {
@@ -20,53 +60,270 @@ inline void append(QByteArray &bytes, uint32_t value, int size)
         bytes.append(char(value >> (8 * i) & 0xFF));
 }
 
-// A file with a Windows information header of 40 bytes, the palette and the pixel data
-// as given; the sizes in its headers match what it holds.
-inline QByteArray file(int width, int height, int bitsPerPixel, uint32_t compression, const QList<QRgb> &palette,
-                       const QByteArray &pixels)
+inline QByteArray coreHeader(const Bitmap &bitmap)
 {
-    constexpr int headers = 14 + 40;
-    const uint32_t dataOffset = uint32_t(headers + 4 * palette.size());
-    QByteArray bytes("BM");
-    append(bytes, dataOffset + uint32_t(pixels.size()), 4);
-    append(bytes, 0, 4);
-    append(bytes, dataOffset, 4);
-    append(bytes, 40, 4);
-    append(bytes, uint32_t(width), 4);
-    append(bytes, uint32_t(height), 4);
-    append(bytes, 1, 2);
-    append(bytes, uint32_t(bitsPerPixel), 2);
-    append(bytes, compression, 4);
-    append(bytes, uint32_t(pixels.size()), 4);
-    append(bytes, 2835, 4);   // 72 dpi
-    append(bytes, 2835, 4);
-    append(bytes, uint32_t(palette.size()), 4);
-    append(bytes, 0, 4);
-    for (const QRgb colour : palette)
-        append(bytes, colour & 0xFFFFFF, 4);   // blue, green, red, and a zero byte
-    return bytes + pixels;
+    QByteArray bytes;
+    append(bytes, uint32_t(Header::Core), 4);
+    append(bytes, uint32_t(bitmap.width), 2);
+    append(bytes, uint32_t(bitmap.height), 2);
+    append(bytes, 1, 2);   // planes
+    append(bytes, uint32_t(bitmap.bitsPerPixel), 2);
+    return bytes;
 }
 
-// An RLE8 or RLE4 stream that fills a width x height bitmap with palette entry 1, in runs
-// of at most 254 pixels, each row ended by an end of line and the whole by an end of bitmap.
-inline QByteArray filledRle(int bitsPerPixel, int width, int height)
+inline void appendMasks(QByteArray &bytes, const Masks &masks, bool withAlpha)
 {
-    const char pixelPair = bitsPerPixel == 8 ? char(1) : char(0x11);
-    QByteArray stream;
-    for (int row = 0; row < height; ++row) {
-        for (int left = width; left > 0; left -= 254) {
-            stream += char(std::min(left, 254));
-            stream += pixelPair;
+    append(bytes, masks.red, 4);
+    append(bytes, masks.green, 4);
+    append(bytes, masks.blue, 4);
+    if (withAlpha)
+        append(bytes, masks.alpha, 4);
+}
+
+// BITMAPINFOHEADER, and what V4 adds to it (the masks, a colour space) and V5 to that
+// (a rendering intent, and where a colour profile would be).
+inline QByteArray windowsHeader(const Bitmap &bitmap)
+{
+    QByteArray bytes;
+    append(bytes, uint32_t(bitmap.header), 4);
+    append(bytes, uint32_t(bitmap.width), 4);
+    append(bytes, uint32_t(bitmap.height), 4);
+    append(bytes, 1, 2);   // planes
+    append(bytes, uint32_t(bitmap.bitsPerPixel), 2);
+    append(bytes, bitmap.compression, 4);
+    append(bytes, uint32_t(bitmap.pixels.size()), 4);
+    append(bytes, 2835, 4);   // 72 dpi
+    append(bytes, 2835, 4);
+    append(bytes, uint32_t(bitmap.palette.size()), 4);
+    append(bytes, 0, 4);   // every colour important
+    if (bitmap.header == Header::Info)
+        return bytes;
+    appendMasks(bytes, bitmap.compression == Bitfields ? bitmap.masks : Masks{}, true);
+    append(bytes, 0x73524742, 4);   // "sRGB": the colour space's end points and gammas are unused
+    bytes.append(QByteArray(36 + 12, '\0'));
+    if (bitmap.header == Header::V5) {
+        append(bytes, 4, 4);   // LCS_GM_IMAGES
+        bytes.append(QByteArray(12, '\0'));   // no profile's offset and size, and a reserved field
+    }
+    return bytes;
+}
+
+// A Windows header of 40 bytes leaves BI_BITFIELDS' three masks to follow it.
+inline QByteArray masksAfterHeader(const Bitmap &bitmap)
+{
+    QByteArray bytes;
+    if (bitmap.header == Header::Info && bitmap.compression == Bitfields)
+        appendMasks(bytes, bitmap.masks, false);
+    return bytes;
+}
+
+// Blue, green, red and a zero byte an entry; OS/2's entries lack the zero, and its files
+// hold every entry their bit count can index, having no field to say how many there are.
+inline QByteArray paletteBytes(const Bitmap &bitmap)
+{
+    const bool core = bitmap.header == Header::Core;
+    QList<QRgb> entries = bitmap.palette;
+    if (core && bitmap.bitsPerPixel <= 8)
+        entries.resize(1 << bitmap.bitsPerPixel, qRgb(0, 0, 0));
+    QByteArray bytes;
+    for (const QRgb colour : std::as_const(entries))
+        append(bytes, colour & 0xFFFFFF, core ? 3 : 4);
+    return bytes;
+}
+
+inline QByteArray file(const Bitmap &bitmap)
+{
+    constexpr int fileHeaderBytes = 14;
+    const QByteArray header = bitmap.header == Header::Core ? coreHeader(bitmap) : windowsHeader(bitmap);
+    const QByteArray beforePixels = header + masksAfterHeader(bitmap) + paletteBytes(bitmap);
+    const uint32_t dataOffset = uint32_t(fileHeaderBytes + beforePixels.size());
+    QByteArray bytes("BM");
+    append(bytes, dataOffset + uint32_t(bitmap.pixels.size()), 4);
+    append(bytes, 0, 4);   // reserved
+    append(bytes, dataOffset, 4);
+    return bytes + beforePixels + bitmap.pixels;
+}
+
+// The file with the four bytes at `at` replaced by value: a header field that lies.
+inline QByteArray patched(QByteArray file, int at, uint32_t value)
+{
+    QByteArray field;
+    append(field, value, 4);
+    return file.replace(at, 4, field);
+}
+
+// A picture as a test draws it: its colours row by row from the top, each row from the left.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    QList<QRgb> colours;
+
+    QRgb at(int x, int y) const { return colours[y * width + x]; }
+};
+
+enum class Rows { BottomUp, TopDown };
+
+// The distinct colours in the order they first appear: the palette of an indexed bitmap.
+inline QList<QRgb> paletteOf(const Picture &picture)
+{
+    QList<QRgb> palette;
+    for (const QRgb colour : picture.colours)
+        if (!palette.contains(colour))
+            palette << colour;
+    return palette;
+}
+
+inline QList<int> indicesOfRow(const Picture &picture, int y, const QList<QRgb> &palette)
+{
+    QList<int> indices;
+    for (int x = 0; x < picture.width; ++x)
+        indices << int(palette.indexOf(picture.at(x, y)));
+    return indices;
+}
+
+// Palette indices of 1, 4 or 8 bits, the leftmost in the high bits of each byte.
+inline QByteArray packed(const QList<int> &indices, int bitsPerPixel)
+{
+    QByteArray bytes((indices.size() * bitsPerPixel + 7) / 8, '\0');
+    for (qsizetype x = 0; x < indices.size(); ++x) {
+        const qsizetype bit = x * bitsPerPixel;
+        bytes[bit / 8] = char(uchar(bytes[bit / 8]) | indices[x] << (8 - bitsPerPixel - bit % 8));
+    }
+    return bytes;
+}
+
+// The picture's rows in the order the file stores them, each padded to a multiple of four
+// bytes; rowBytes(y) gives the bytes of row y.
+template<typename RowBytes>
+QByteArray storedRows(const Picture &picture, Rows order, RowBytes rowBytes)
+{
+    QByteArray bytes;
+    for (int i = 0; i < picture.height; ++i) {
+        QByteArray row = rowBytes(order == Rows::TopDown ? i : picture.height - 1 - i);
+        bytes += row.append(QByteArray(-row.size() & 3, '\0'));
+    }
+    return bytes;
+}
+
+inline int storedHeight(const Picture &picture, Rows order)
+{
+    return order == Rows::TopDown ? -picture.height : picture.height;
+}
+
+// A bitmap of 1, 4 or 8 bits a pixel whose palette holds the picture's colours.
+inline Bitmap indexed(const Picture &picture, int bitsPerPixel, Rows order)
+{
+    const QList<QRgb> palette = paletteOf(picture);
+    const auto row = [&](int y) { return packed(indicesOfRow(picture, y, palette), bitsPerPixel); };
+    return {.width = picture.width,
+            .height = storedHeight(picture, order),
+            .bitsPerPixel = bitsPerPixel,
+            .palette = palette,
+            .pixels = storedRows(picture, order, row)};
+}
+
+// A channel of 8 bits, cut to the width of its mask and moved to the mask's place.
+inline uint32_t placed(int channel, uint32_t mask)
+{
+    if (mask == 0)
+        return 0;
+    return uint32_t(channel) >> (8 - std::popcount(mask)) << std::countr_zero(mask);
+}
+
+// A bitmap of 16, 24 or 32 bits a pixel; given masks, it is BI_BITFIELDS and the channels
+// lie where they say, the alpha too.
+inline Bitmap direct(const Picture &picture, int bitsPerPixel, Rows order, std::optional<Masks> masks = {})
+{
+    const Masks layout = masks.value_or(bitsPerPixel == 16 ? rgb555 : xrgb);
+    const auto row = [&](int y) {
+        QByteArray bytes;
+        for (int x = 0; x < picture.width; ++x) {
+            const QRgb colour = picture.at(x, y);
+            append(bytes,
+                   placed(qRed(colour), layout.red) | placed(qGreen(colour), layout.green) |
+                       placed(qBlue(colour), layout.blue) | placed(qAlpha(colour), layout.alpha),
+                   bitsPerPixel / 8);
         }
+        return bytes;
+    };
+    return {.width = picture.width,
+            .height = storedHeight(picture, order),
+            .bitsPerPixel = bitsPerPixel,
+            .compression = masks ? Bitfields : Rgb,
+            .masks = layout,
+            .pixels = storedRows(picture, order, row)};
+}
+
+enum class Rle { Runs, Literal };
+
+// A row of palette indices as runs of one index, at most 255 pixels each. RLE4 repeats
+// a pair of pixels, here twice the same.
+inline QByteArray rleRuns(const QList<int> &indices, int bitsPerPixel)
+{
+    QByteArray bytes;
+    for (qsizetype x = 0; x < indices.size();) {
+        qsizetype count = 1;
+        while (x + count < indices.size() && count < 255 && indices[x + count] == indices[x])
+            ++count;
+        bytes += char(count);
+        bytes += char(bitsPerPixel == 8 ? indices[x] : indices[x] * 0x11);
+        x += count;
+    }
+    return bytes;
+}
+
+// A row of 3 to 255 palette indices as one run of literal pixels, padded to an even
+// length; fewer than 3 would read as an end of bitmap or a delta.
+inline QByteArray rleLiteral(const QList<int> &indices, int bitsPerPixel)
+{
+    QByteArray bytes("\0", 1);
+    bytes += char(indices.size());
+    const QByteArray pixels = packed(indices, bitsPerPixel);
+    return bytes + pixels + QByteArray(pixels.size() & 1, '\0');
+}
+
+// An RLE8 or RLE4 stream of rows of palette indices, given from the top and stored from
+// the bottom, each ended by an end of line and the whole by an end of bitmap.
+inline QByteArray rleStream(const QList<QList<int>> &rows, int bitsPerPixel, Rle mode)
+{
+    QByteArray stream;
+    for (auto row = rows.crbegin(); row != rows.crend(); ++row) {
+        stream += mode == Rle::Runs ? rleRuns(*row, bitsPerPixel) : rleLiteral(*row, bitsPerPixel);
         stream += QByteArray("\0\0", 2);
     }
     return stream + QByteArray("\0\1", 2);
 }
 
+// An RLE8 or RLE4 bitmap of the picture, stored from the bottom as the format requires.
+inline Bitmap rle(const Picture &picture, int bitsPerPixel, Rle mode)
+{
+    const QList<QRgb> palette = paletteOf(picture);
+    QList<QList<int>> rows;
+    for (int y = 0; y < picture.height; ++y)
+        rows << indicesOfRow(picture, y, palette);
+    return {.width = picture.width,
+            .height = picture.height,
+            .bitsPerPixel = bitsPerPixel,
+            .compression = bitsPerPixel == 8 ? Rle8 : Rle4,
+            .palette = palette,
+            .pixels = rleStream(rows, bitsPerPixel, mode)};
+}
+
+// An RLE8 or RLE4 stream that fills a width x height bitmap with palette entry 1.
+inline QByteArray filledRle(int bitsPerPixel, int width, int height)
+{
+    return rleStream(QList<QList<int>>(height, QList<int>(width, 1)), bitsPerPixel, Rle::Runs);
+}
+
 // A 140 x 140 bitmap of one colour, RLE-compressed, whose stream may have been damaged.
 inline QByteArray rleBitmap(int bitsPerPixel, QColor colour, const QByteArray &stream)
 {
-    return file(140, 140, bitsPerPixel, bitsPerPixel == 8 ? Rle8 : Rle4, {qRgb(0, 0, 0), colour.rgb()}, stream);
+    return file({.width = 140,
+                 .height = 140,
+                 .bitsPerPixel = bitsPerPixel,
+                 .compression = bitsPerPixel == 8 ? Rle8 : Rle4,
+                 .palette = {qRgb(0, 0, 0), colour.rgb()},
+                 .pixels = stream});
 }
 
 inline QByteArray rleBitmap(int bitsPerPixel, QColor colour)

@@ -1,27 +1,24 @@
 #pragma once
 
-#include "boardPainter.h"
-#include "boardSurface.h"
-#include "modDefs.h"
+#include "core/modDefs.h"
+#include "view/boardSurface.h"
 
 #include <QEvent>
 #include <QObject>
 
 #include <cstdint>
 
-// A board picture of a given inner size, bound to the painter and shown (offscreen), that
-// counts how often it reached the screen.
+// A board picture of a given inner size, shown (offscreen), that counts how often it
+// reached the screen.
 class SurfaceProbe : public QObject {
 public:
-    explicit SurfaceProbe(int width = 336, int height = 336)
+    explicit SurfaceProbe(const State &state, int width = 336, int height = 336)
+        : surface(state)
     {
         surface.resize(width, height);
         surface.show();
         surface.installEventFilter(this);
-        modBoard::BoardPicture = &surface;
     }
-
-    ~SurfaceProbe() override { modBoard::BoardPicture = nullptr; }
 
     // The pixel's colour as a palette value, red in the lowest byte.
     uint32_t colourAt(int x, int y) const
@@ -42,10 +39,10 @@ protected:
     }
 };
 
-// The start state with a bound-free painter; the tests set what they need on top.
-inline void resetState()
+// The state at start in the drawn style; the tests set what they need on top.
+inline State drawnStyleState()
 {
-    state = State{};
-    modDefs::InitDefaults();
+    State state;
     state.settings.StyleName = QStringLiteral("Default");
+    return state;
 }

@@ -1,25 +1,26 @@
 #pragma once
 
-#include "styleFolder.h"
-
 #include <QColor>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 
-// A style folder made by a test, beside the test program where the game looks for its
-// styles, and removed again when the test is done with it.
+// A styles folder of the test's own, in a temporary folder that goes when the test is done
+// with it, for the painter and the sounds to be given in place of the program's.
+class TestStyles {
+public:
+    QString path() const { return m_folder.path(); }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+// One style in a styles folder, made by a test: its files are what the test puts there.
 class TestStyleFolder {
 public:
-    // The styles folder is chosen once per run: it has to exist before anything asks.
-    static void prepareStylesFolder()
-    {
-        QDir(QCoreApplication::applicationDirPath()).mkpath(QStringLiteral("styles"));
-    }
-
-    explicit TestStyleFolder(const QString &name)
-        : m_folder(stylesFolder() + QLatin1Char('/') + name)
+    TestStyleFolder(const QString &stylesFolder, const QString &name)
+        : m_folder(stylesFolder + QLatin1Char('/') + name)
     {
         QDir(m_folder).removeRecursively();
         QDir().mkpath(m_folder);
@@ -41,12 +42,6 @@ public:
         QFile out(path(file));
         if (out.open(QIODevice::WriteOnly))
             out.write(bytes);
-    }
-
-    void copyIn(const QString &file, const QString &source)
-    {
-        QFile::remove(path(file));
-        QFile::copy(source, path(file));
     }
 
     void remove(const QString &file) { QFile::remove(path(file)); }

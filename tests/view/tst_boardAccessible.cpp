@@ -1,13 +1,13 @@
-#include "boardAccessible.h"
-#include "boardSurface.h"
 #include "boardText.h"
-#include "modGame.h"
-#include "recordingHooks.h"
+#include "core/modGame.h"
+#include "recordingHost.h"
+#include "view/boardAccessible.h"
+#include "view/boardSurface.h"
 
 #include <QAccessible>
 #include <QTest>
 
-class BoardAccessibleTest : public QObject {
+class tst_boardAccessible : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { boardAccessible::install(); }
@@ -16,11 +16,11 @@ private slots:
     void cellsReadTheMovesMade();
 };
 
-void BoardAccessibleTest::boardIsATableOfNamedCells()
+void tst_boardAccessible::boardIsATableOfNamedCells()
 {
-    RecordingHooks recorder;
-    setBoard({QStringLiteral("X.#"), QStringLiteral(".O.")});
-    BoardSurface surface;
+    State state;
+    setBoard(state, {QStringLiteral("X.#"), QStringLiteral(".O.")});
+    BoardSurface surface(state);
 
     QAccessibleInterface *board = QAccessible::queryAccessibleInterface(&surface);
     QVERIFY(board);
@@ -44,17 +44,15 @@ void BoardAccessibleTest::boardIsATableOfNamedCells()
     QCOMPARE(table->cellAt(1, 2)->tableCellInterface()->columnIndex(), 2);
 }
 
-void BoardAccessibleTest::tableFollowsTheAllocatedBoard()
+void tst_boardAccessible::tableFollowsTheAllocatedBoard()
 {
-    RecordingHooks recorder;
-    setBoard({QStringLiteral("..."), QStringLiteral("..."), QStringLiteral("...")});
-    BoardSurface surface;
+    State state;
+    setBoard(state, emptyBoard(3));
+    BoardSurface surface(state);
     QAccessibleInterface *board = QAccessible::queryAccessibleInterface(&surface);
     QAccessibleInterface *corner = board->tableInterface()->cellAt(2, 2);
 
-    state.settings.BoardWidth = state.settings.BoardHeight = 2;
-    modDefs::AllocateBoard();
-    state.field.Board(1, 1) = BoardCell{true, 0};
+    setBoard(state, {QStringLiteral(".."), QStringLiteral(".X")});
 
     QVERIFY(!corner->isValid());
     QCOMPARE(board->childCount(), 4);
@@ -62,23 +60,23 @@ void BoardAccessibleTest::tableFollowsTheAllocatedBoard()
     QVERIFY(!board->child(4));
 }
 
-void BoardAccessibleTest::cellsReadTheMovesMade()
+void tst_boardAccessible::cellsReadTheMovesMade()
 {
-    RecordingHooks recorder;
-    setBoard({QStringLiteral(".#."), QStringLiteral("..."), QStringLiteral("...")});
+    State state;
+    RecordingHost host;
+    setBoard(state, {QStringLiteral(".#."), QStringLiteral("..."), QStringLiteral("...")});
     state.game.GameActive = true;
     state.game.FreeCells = 8;
-    BoardSurface surface;
+    BoardSurface surface(state);
     QAccessibleInterface *board = QAccessible::queryAccessibleInterface(&surface);
     const auto nameAt = [board](int row, int column) {
         return board->tableInterface()->cellAt(row, column)->text(QAccessible::Name);
     };
     QCOMPARE(nameAt(2, 1), QStringLiteral("column 1, row 2: empty"));
 
-    QCOMPARE(modGame::PlaceMark(1, 2), modGame::MarkAccepted);
-    modGame::NextTurn();
-    QCOMPARE(modGame::PlaceMark(2, 0), modGame::MarkAccepted);
-    QCOMPARE(modGame::PlaceMark(1, 0), modGame::MarkRefused);
+    modGame::chooseSquare(state, host, 1, 2);
+    modGame::chooseSquare(state, host, 2, 0);
+    modGame::chooseSquare(state, host, 1, 0);   // refused
 
     QCOMPARE(nameAt(2, 1), QStringLiteral("column 1, row 2: X"));
     QCOMPARE(nameAt(0, 2), QStringLiteral("column 2, row 0: O"));
@@ -86,5 +84,5 @@ void BoardAccessibleTest::cellsReadTheMovesMade()
     QCOMPARE(nameAt(1, 1), QStringLiteral("column 1, row 1: empty"));
 }
 
-QTEST_MAIN(BoardAccessibleTest)
+QTEST_MAIN(tst_boardAccessible)
 #include "tst_boardAccessible.moc"

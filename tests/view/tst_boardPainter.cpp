@@ -1,5 +1,6 @@
 #include "boardText.h"
 #include "surfaceProbe.h"
+#include "view/boardPainter.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -10,8 +11,6 @@
 class tst_boardPainter : public QObject {
     Q_OBJECT
 private slots:
-    void init() { resetState(); }
-
     void metricsFromHeight_data();
     void metricsFromHeight();
     void cellContent_data();
@@ -30,16 +29,29 @@ private slots:
 
 namespace {
 
-const QStringList emptyEight(8, QStringLiteral("........"));
+const QStringList emptyEight = emptyBoard();
 
-// An 8 x 8 board whose picture is 336 px high: cells of 42 px, pens 2 px wide.
-void boardOf42(const QStringList &rows)
-{
-    setBoard(rows);
-    modBoard::RedrawBoard();
-    QCOMPARE(state.metrics.CellSize, 42);
-    QCOMPARE(state.metrics.PenWidth, 2);
-}
+// A board in the drawn style on a shown picture, 336 px high unless said otherwise.
+struct Picture {
+    State state = drawnStyleState();
+    SurfaceProbe probe;
+    BoardPainter painter{state, QString()};
+
+    explicit Picture(int width = 336, int height = 336)
+        : probe(state, width, height)
+    {
+        painter.AttachBoard(&probe.surface);
+    }
+
+    // Sets the board up and paints it; true when an 8 x 8 board has cells of 42 px and pens
+    // 2 px wide, as it does on 336 px.
+    bool paint(const QStringList &rows)
+    {
+        setBoard(state, rows);
+        painter.RedrawBoard();
+        return state.metrics.CellSize == 42 && state.metrics.PenWidth == 2;
+    }
+};
 
 // The 35 pixels of a diagonal from (x, y), going right and down (dy 1) or up (dy -1).
 QList<QPoint> diagonal(int x, int y, int dy)
@@ -70,15 +82,15 @@ void tst_boardPainter::metricsFromHeight()
     QFETCH(int, height);
     QFETCH(int, cellSize);
     QFETCH(int, penWidth);
-    SurfaceProbe probe(400, height);
-    setBoard(emptyEight);
-    modBoard::RedrawBoard();
-    QCOMPARE(state.metrics.CellSize, cellSize);
-    QCOMPARE(state.metrics.PenWidth, penWidth);
+    Picture picture(400, height);
+    setBoard(picture.state, emptyEight);
+    picture.painter.RedrawBoard();
+    QCOMPARE(picture.state.metrics.CellSize, cellSize);
+    QCOMPARE(picture.state.metrics.PenWidth, penWidth);
     // The last grid line lies at 8 cells, below the picture when the cells were rounded up.
     const int last = 8 * cellSize;
     if (last < height)
-        QCOMPARE(probe.colourAt(20, last), state.palette.GridColor);
+        QCOMPARE(picture.probe.colourAt(20, last), picture.state.palette.GridColor);
 }
 
 void tst_boardPainter::cellContent_data()
@@ -112,41 +124,41 @@ void tst_boardPainter::cellContent()
     QFETCH(QString, colourName);
     QFETCH(QList<QPoint>, coloured);
     QFETCH(QList<QPoint>, background);
-    const Palette &palette = state.palette;
+    Picture picture;
+    const Palette &palette = picture.state.palette;
     const QMap<QString, uint32_t> colours = {{"XColor", palette.XColor},
                                              {"OColor", palette.OColor},
                                              {"ObstacleColor", palette.ObstacleColor},
                                              {"HighlightColor", palette.HighlightColor}};
 
-    SurfaceProbe probe;
     QStringList rows = emptyEight;
     rows[0] = QStringLiteral(".") + mark + QStringLiteral("......");
-    boardOf42(rows);
+    QVERIFY(picture.paint(rows));
     if (framed)
-        modBoard::HighlightCell(1, 0, palette.HighlightColor);
+        picture.painter.HighlightCell(1, 0, palette.HighlightColor);
     for (const QPoint &point : coloured)
-        QVERIFY2(probe.colourAt(point.x(), point.y()) == colours[colourName],
+        QVERIFY2(picture.probe.colourAt(point.x(), point.y()) == colours[colourName],
                  qPrintable(QStringLiteral("(%1, %2)").arg(point.x()).arg(point.y())));
     for (const QPoint &point : background)
-        QVERIFY2(probe.colourAt(point.x(), point.y()) == palette.BackColor,
+        QVERIFY2(picture.probe.colourAt(point.x(), point.y()) == palette.BackColor,
                  qPrintable(QStringLiteral("(%1, %2)").arg(point.x()).arg(point.y())));
 }
 
 void tst_boardPainter::oneByOneBoardHasFourGridLines()
 {
-    SurfaceProbe probe(200, 100);
-    setBoard({"."});
-    modBoard::RedrawBoard();
-    const uint32_t grid = state.palette.GridColor;
-    const uint32_t back = state.palette.BackColor;
-    QCOMPARE(state.metrics.CellSize, 100);
-    QCOMPARE(probe.colourAt(0, 50), grid);
-    QCOMPARE(probe.colourAt(99, 50), grid);   // the line at 100 straddles the picture's edge
-    QCOMPARE(probe.colourAt(50, 0), grid);
-    QCOMPARE(probe.colourAt(50, 99), grid);
+    Picture picture(200, 100);
+    setBoard(picture.state, {"."});
+    picture.painter.RedrawBoard();
+    const uint32_t grid = picture.state.palette.GridColor;
+    const uint32_t back = picture.state.palette.BackColor;
+    QCOMPARE(picture.state.metrics.CellSize, 100);
+    QCOMPARE(picture.probe.colourAt(0, 50), grid);
+    QCOMPARE(picture.probe.colourAt(99, 50), grid);   // the line at 100 straddles the picture's edge
+    QCOMPARE(picture.probe.colourAt(50, 0), grid);
+    QCOMPARE(picture.probe.colourAt(50, 99), grid);
     for (const int coordinate : {10, 25, 50, 75, 90})
-        QCOMPARE(probe.colourAt(coordinate, coordinate), back);
-    QCOMPARE(probe.colourAt(150, 50), back);   // no second column
+        QCOMPARE(picture.probe.colourAt(coordinate, coordinate), back);
+    QCOMPARE(picture.probe.colourAt(150, 50), back);   // no second column
 }
 
 void tst_boardPainter::winningLineIsFramedThenRefreshed_data()
@@ -163,19 +175,19 @@ void tst_boardPainter::winningLineIsFramedThenRefreshed()
 {
     QFETCH(int, cellsToWin);
     QFETCH(QString, framed);
-    SurfaceProbe probe;
-    boardOf42(emptyEight);
+    Picture picture;
+    QVERIFY(picture.paint(emptyEight));
     QCoreApplication::processEvents();
-    state.settings.CellsToWin = int16_t(cellsToWin);
-    const int paintsBefore = probe.paints;
+    picture.state.settings.CellsToWin = int16_t(cellsToWin);
+    const int paintsBefore = picture.probe.paints;
 
-    modBoard::HighlightLine(WinningLine{1, -1, true, 2, 5});
+    picture.painter.HighlightLine(WinningLine{1, -1, true, 2, 5});
 
-    QCOMPARE(probe.paints, paintsBefore + 1);   // refreshed at once, without the event loop
+    QCOMPARE(picture.probe.paints, paintsBefore + 1);   // refreshed at once, without the event loop
     QString seen;
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 8; ++x) {
-            const bool frame = probe.colourAt(x * 42 + 2, y * 42 + 21) == state.palette.HighlightColor;
+            const bool frame = picture.probe.colourAt(x * 42 + 2, y * 42 + 21) == picture.state.palette.HighlightColor;
             seen += QLatin1Char(frame ? 'F' : '.');
         }
         seen += QLatin1Char('\n');
@@ -185,13 +197,13 @@ void tst_boardPainter::winningLineIsFramedThenRefreshed()
 
 void tst_boardPainter::laterFrameLiesOnTop()
 {
-    SurfaceProbe probe;
-    boardOf42(emptyEight);
+    Picture picture;
+    QVERIFY(picture.paint(emptyEight));
     const uint32_t white = rgbColor(255, 255, 255);
-    modBoard::HighlightCell(1, 0, state.palette.HighlightColor);
-    modBoard::HighlightCell(1, 0, white);
-    QCOMPARE(probe.colourAt(44, 21), white);
-    QCOMPARE(probe.colourAt(63, 40), white);
+    picture.painter.HighlightCell(1, 0, picture.state.palette.HighlightColor);
+    picture.painter.HighlightCell(1, 0, white);
+    QCOMPARE(picture.probe.colourAt(44, 21), white);
+    QCOMPARE(picture.probe.colourAt(63, 40), white);
 }
 
 void tst_boardPainter::frameIsClosedAtEveryCorner_data()
@@ -209,62 +221,64 @@ void tst_boardPainter::frameIsClosedAtEveryCorner()
 {
     QFETCH(int, height);
     QFETCH(int, penWidth);
-    SurfaceProbe probe(height, height);
-    setBoard(emptyEight);
-    modBoard::RedrawBoard();
-    QCOMPARE(state.metrics.PenWidth, penWidth);
-    modBoard::HighlightCell(1, 1, state.palette.HighlightColor);
+    Picture picture(height, height);
+    setBoard(picture.state, emptyEight);
+    picture.painter.RedrawBoard();
+    QCOMPARE(picture.state.metrics.PenWidth, penWidth);
+    picture.painter.HighlightCell(1, 1, picture.state.palette.HighlightColor);
 
-    const int c = state.metrics.CellSize;
+    const int c = picture.state.metrics.CellSize;
     const int near = c + penWidth - penWidth / 2;                       // outer edge, top and left
     const int far = 2 * c - penWidth + (penWidth - 1 - penWidth / 2);   // outer edge, bottom and right
     for (int k = near; k <= far; ++k) {
         for (const QPoint point : {QPoint(k, near), QPoint(k, far), QPoint(near, k), QPoint(far, k)})
-            QVERIFY2(probe.colourAt(point.x(), point.y()) == state.palette.HighlightColor,
+            QVERIFY2(picture.probe.colourAt(point.x(), point.y()) == picture.state.palette.HighlightColor,
                      qPrintable(QStringLiteral("(%1, %2)").arg(point.x()).arg(point.y())));
     }
 }
 
 void tst_boardPainter::unknownOwnerShowsEmptyCell()
 {
-    SurfaceProbe probe;
-    boardOf42(emptyEight);
-    const QImage empty = probe.surface.image().copy();
-    state.field.Board(1, 0) = BoardCell{true, 7};
-    modBoard::DrawCell(1, 0);
-    QCOMPARE(probe.surface.image(), empty);
+    Picture picture;
+    QVERIFY(picture.paint(emptyEight));
+    const QImage empty = picture.probe.surface.image().copy();
+    picture.state.field.Board(1, 0) = BoardCell{true, 7};
+    picture.painter.DrawCell(1, 0);
+    QCOMPARE(picture.probe.surface.image(), empty);
 }
 
 void tst_boardPainter::repaintWhileSettingUpLeavesPicture()
 {
-    SurfaceProbe probe;
-    boardOf42({"X.......", ".O......", "........", "........", "........", "........", "........", "........"});
-    const QImage before = probe.surface.image().copy();
-    state.settings.BoardWidth = 48;   // the dialog has accepted a size the old board lacks
-    state.settings.BoardHeight = 48;
-    state.game.settingUp = true;
-    modBoard::RedrawBoard();   // would read beyond the 8 x 8 board, and assert, if it walked it
-    QCOMPARE(probe.surface.image(), before);
-    QCOMPARE(state.metrics.CellSize, 42);
+    Picture picture;
+    QVERIFY(picture.paint({"X.......", ".O......", "........", "........", "........", "........", "........", "........"}));
+    const QImage before = picture.probe.surface.image().copy();
+    picture.state.settings.BoardWidth = 48;   // the dialog has accepted a size the old board lacks
+    picture.state.settings.BoardHeight = 48;
+    picture.state.game.settingUp = true;
+    picture.painter.RedrawBoard();   // would read beyond the 8 x 8 board, and assert, if it walked it
+    QCOMPARE(picture.probe.surface.image(), before);
+    QCOMPARE(picture.state.metrics.CellSize, 42);
 }
 
 void tst_boardPainter::unboundRedrawDoesNothing()
 {
-    setBoard(emptyEight);
-    modBoard::RedrawBoard();
+    State state;
+    BoardPainter painter(state, QString());
+    setBoard(state, emptyEight);
+    painter.RedrawBoard();
     QCOMPARE(state.metrics.CellSize, 128);   // the value at start, not recomputed
 }
 
 void tst_boardPainter::drawingReachesScreenAfterEvent()
 {
-    SurfaceProbe probe;
-    boardOf42(emptyEight);
+    Picture picture;
+    QVERIFY(picture.paint(emptyEight));
     QCoreApplication::processEvents();
-    const int paintsBefore = probe.paints;
-    state.field.Board(3, 3) = BoardCell{true, 0};
-    modBoard::DrawCell(3, 3);
-    QCOMPARE(probe.paints, paintsBefore);   // scheduled, not painted inside the event
-    QTRY_VERIFY(probe.paints > paintsBefore);
+    const int paintsBefore = picture.probe.paints;
+    picture.state.field.Board(3, 3) = BoardCell{true, 0};
+    picture.painter.DrawCell(3, 3);
+    QCOMPARE(picture.probe.paints, paintsBefore);   // scheduled, not painted inside the event
+    QTRY_VERIFY(picture.probe.paints > paintsBefore);
 }
 
 QTEST_MAIN(tst_boardPainter)

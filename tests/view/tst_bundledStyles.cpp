@@ -1,17 +1,22 @@
-#include "styleBitmap.h"
+#include "core/styleFileNames.h"
+#include "view/styleCheck.h"
+#include "view/styleSoundFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QImageReader>
+#include <QRegularExpression>
 #include <QTest>
 
-// The styles the build makes: every one complete, its bitmaps 140 x 140, its sounds waves.
+// The styles the build makes, every one whole by the game's own check: its bitmaps exactly
+// 140 x 140, its sounds played and long enough to hear; and the README's table of a style's
+// files names the files the game reads.
 class tst_bundledStyles : public QObject {
     Q_OBJECT
 private slots:
-    void thereAreAtLeastTwo();
-    void styleIsComplete_data();
-    void styleIsComplete();
+    void thereAreAtLeastThree();
+    void styleIsWhole_data();
+    void styleIsWhole();
+    void readmeNamesTheFilesTheGameReads();
 };
 
 namespace {
@@ -21,42 +26,62 @@ QStringList bundledStyles()
     return QDir(QStringLiteral(KRELLUM_STYLES_DIR)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
 }
 
-bool isPcmWave(const QString &path)
+QStringList styleFileNames()
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray header = file.read(44);
-    return header.size() == 44 && header.startsWith("RIFF") && header.mid(8, 8) == "WAVEfmt "
-        && header.at(20) == 1 && file.size() > 44 + 2000;   // PCM, and long enough to hear
+    QStringList names;
+    for (const std::string_view file : styleFiles::Bitmaps)
+        names << styleFiles::name(file);
+    for (const std::string_view file : styleFiles::Sounds)
+        names << styleFiles::name(file);
+    return names;
 }
 
 } // namespace
 
-void tst_bundledStyles::thereAreAtLeastTwo()
+void tst_bundledStyles::thereAreAtLeastThree()
 {
-    QVERIFY2(bundledStyles().size() >= 2, qPrintable(bundledStyles().join(QLatin1Char(' '))));
+    QVERIFY2(bundledStyles().size() >= 3, qPrintable(bundledStyles().join(QLatin1Char(' '))));
 }
 
-void tst_bundledStyles::styleIsComplete_data()
+void tst_bundledStyles::styleIsWhole_data()
 {
     QTest::addColumn<QString>("folder");
     for (const QString &style : bundledStyles())
         QTest::newRow(qPrintable(style)) << QDir(QStringLiteral(KRELLUM_STYLES_DIR)).filePath(style);
 }
 
-void tst_bundledStyles::styleIsComplete()
+void tst_bundledStyles::styleIsWhole()
 {
     QFETCH(QString, folder);
     QVERIFY2(!QDir(folder).dirName().contains(QLatin1Char('.')), "the style list skips names with a dot");
-    for (const QString bitmap : {"cell.bmp", "x.bmp", "o.bmp", "obstacle.bmp", "highlight.bmp"}) {
-        const QString path = QDir(folder).filePath(bitmap);
-        QImageReader reader(path, "BMP");
-        QCOMPARE(reader.size(), QSize(140, 140));
-        QVERIFY2(!loadStyleBitmap(path, Qt::white).isNull(), qPrintable(path));
+    const StyleReport report = checkStyle(folder);
+    QVERIFY2(report.everyFileUsed, qPrintable(report.lines.join(u'\n')));
+    for (const std::string_view bitmap : styleFiles::Bitmaps)
+        QVERIFY(report.lines.contains(styleFiles::name(bitmap) + QStringLiteral(": used as it is (140 × 140)")));
+    for (const std::string_view sound : styleFiles::Sounds) {
+        const PcmSound pcm = readStyleSound(QDir(folder).filePath(styleFiles::name(sound))).sound;
+        const qsizetype frames = pcm.samples.size() / pcm.format.bytesPerFrame();
+        QVERIFY2(frames >= pcm.format.sampleRate / 20, qPrintable(styleFiles::name(sound)));   // 50 ms or more
     }
-    for (const QString sound : {"mark.wav", "win.wav", "lose.wav", "no.wav"})
-        QVERIFY2(isPcmWave(QDir(folder).filePath(sound)), qPrintable(sound));
+}
+
+void tst_bundledStyles::readmeNamesTheFilesTheGameReads()
+{
+    QFile readme(QStringLiteral(KRELLUM_SOURCE_DIR "/README.md"));
+    QVERIFY(readme.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString text = QString::fromUtf8(readme.readAll());
+    const qsizetype start = text.indexOf(QStringLiteral("## Make your own style"));
+    QVERIFY(start >= 0);
+    const qsizetype end = text.indexOf(QStringLiteral("\n## "), start + 1);
+    const QString section = end < 0 ? text.sliced(start) : text.sliced(start, end - start);
+    // The table's rows begin with the files they tell of, in backquotes.
+    static const QRegularExpression row(QStringLiteral("^\\| (`[^|]+`) \\|"), QRegularExpression::MultilineOption);
+    static const QRegularExpression quoted(QStringLiteral("`([^`]+)`"));
+    QStringList named;
+    for (const QRegularExpressionMatch &match : row.globalMatch(section))
+        for (const QRegularExpressionMatch &file : quoted.globalMatch(match.captured(1)))
+            named << file.captured(1);
+    QCOMPARE(named, styleFileNames());
 }
 
 QTEST_MAIN(tst_bundledStyles)

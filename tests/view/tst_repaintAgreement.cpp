@@ -1,6 +1,6 @@
-#include "boardPainter.h"
-#include "modDefs.h"
+#include "core/modDefs.h"
 #include "surfaceProbe.h"
+#include "view/boardPainter.h"
 
 #include <QTest>
 
@@ -45,20 +45,22 @@ void tst_repaintAgreement::repaintShowsWhatTheMovesDrew()
 {
     QFETCH(int, size);
     QFETCH(int, height);
-    resetState();
-    SurfaceProbe probe(height, height);
+    State state = drawnStyleState();
+    SurfaceProbe probe(state, height, height);
+    BoardPainter painter(state, QString());
+    painter.AttachBoard(&probe.surface);
     state.settings.BoardWidth = state.settings.BoardHeight = int16_t(size);
-    modDefs::AllocateBoard();
-    modBoard::RedrawBoard();
+    modDefs::AllocateBoard(state);
+    painter.RedrawBoard();
     for (int16_t x = 0; x < size; ++x) {
         for (int16_t y = 0; y < size; ++y) {
             state.field.Board(x, y) = patternCell(x, y);
             if (state.field.Board(x, y).Occupied)
-                modBoard::DrawCell(x, y);
+                painter.DrawCell(x, y);
         }
     }
     const QImage drawnMoveByMove = probe.surface.image().copy();
-    modBoard::RedrawBoard();
+    painter.RedrawBoard();
     QCOMPARE(probe.surface.image(), drawnMoveByMove);
 }
 

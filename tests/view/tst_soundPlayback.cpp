@@ -1,11 +1,10 @@
 #include "boardText.h"
-#include "modGame.h"
+#include "core/modGame.h"
+#include "paintingHost.h"
 #include "privateAudioServer.h"
-#include "recordingHooks.h"
-#include "soundPlayer.h"
 #include "specialFiles.h"
-#include "styleSound.h"
 #include "testStyleFolder.h"
+#include "view/soundPlayer.h"
 #include "waveFiles.h"
 
 #include <QAudioDevice>
@@ -36,7 +35,6 @@ private:
 
 void tst_soundPlayback::initTestCase()
 {
-    TestStyleFolder::prepareStylesFolder();
     m_server = std::make_unique<PrivateAudioServer>();
     if (!m_server->isRunning())
         QSKIP("pulseaudio could not be started here: sounds are not played for real in this run");
@@ -94,28 +92,24 @@ void tst_soundPlayback::newSoundCutsTheOneStillPlaying()
 // mark.wav in one style, then a game in a good one, whose sounds all play.
 void tst_soundPlayback::gameInABrokenStyleLeavesTheNextGamesSounds()
 {
-    RecordingHooks recorder;
-    hooks.PlayStyleSound = modUtil::PlayStyleSound;
-    TestStyleFolder broken(QStringLiteral("Broken"));
+    TestStyles styles;
+    State state;
+    PaintingHost host(state, styles.path());
+    TestStyleFolder broken(styles.path(), QStringLiteral("Broken"));
     broken.putBytes(QStringLiteral("no.wav"), {});
     broken.putBytes(QStringLiteral("mark.wav"), waveFiles::cutShort());
-    TestStyleFolder good(QStringLiteral("Good"));
+    TestStyleFolder good(styles.path(), QStringLiteral("Good"));
     for (const QString sound : {"mark.wav", "no.wav"})
         good.putBytes(sound, waveFiles::tone(0.05));
     state.settings.PlaySounds = true;
     state.settings.CellsToWin = 3;
-    QSignalSpy requested(&modUtil::soundPlayer(), &SoundPlayer::playRequested);
-    QSignalSpy played(&modUtil::soundPlayer(), &SoundPlayer::played);
-    const auto click = [](int16_t x, int16_t y) {
-        if (modGame::PlaceMark(x, y) == modGame::MarkRefused)
-            hooks.PlayStyleSound(QStringLiteral("no.wav"));
-        else
-            modGame::NextTurn();
-    };
+    QSignalSpy requested(&host.sound.player(), &SoundPlayer::playRequested);
+    QSignalSpy played(&host.sound.player(), &SoundPlayer::played);
+    const auto click = [&](int16_t x, int16_t y) { modGame::chooseSquare(state, host, x, y); };
 
     for (const QString style : {"Broken", "Good"}) {
         state.settings.StyleName = style;
-        setBoard({"#..", "...", "..."});
+        setBoard(state, {"#..", "...", "..."});
         state.game.GameActive = true;
         state.game.FreeCells = 8;
         state.game.CurrentPlayer = 0;
@@ -131,7 +125,7 @@ void tst_soundPlayback::gameInABrokenStyleLeavesTheNextGamesSounds()
                                         {good.path(QStringLiteral("no.wav"))}, {good.path(QStringLiteral("mark.wav"))}};
     QCOMPARE(requested, sounds);
     QCOMPARE(played, sounds.sliced(2));
-    QCOMPARE(boardText(), QStringLiteral("#..\n.X.\n...\n"));
+    QCOMPARE(boardText(state), QStringLiteral("#..\n.X.\n...\n"));
 }
 
 QTEST_MAIN(tst_soundPlayback)

@@ -1,4 +1,4 @@
-#include "styleBitmap.h"
+#include "view/styleBitmap.h"
 
 #include <QDir>
 #include <QImage>

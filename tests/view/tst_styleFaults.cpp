@@ -1,37 +1,25 @@
 #include "bmpFiles.h"
-#include "boardPainter.h"
 #include "boardText.h"
-#include "modGame.h"
-#include "recordingHooks.h"
-#include "soundPlayer.h"
+#include "core/modGame.h"
+#include "paintingHost.h"
 #include "specialFiles.h"
-#include "styleImages.h"
-#include "styleSound.h"
 #include "surfaceProbe.h"
 #include "testStyleFolder.h"
+#include "view/soundPlayer.h"
 #include "waveFiles.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <optional>
 
-
 // Broken styles: a game in a style whose folder, files or file contents are missing or
 // damaged is still played to its end, and the board shows the drawn style's picture of
-// whatever could not be loaded. This program runs from a folder of its own with no styles
-// beside it, so that it looks for them where an installed program does.
+// whatever could not be loaded.
 class tst_styleFaults : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup() { modBoard::ReleaseStyle(); }
-
-    // First, while there is no styles folder at all.
     void missingStylesFolderShowsTheDrawnPicture();
     void brokenBitmapShowsTheDrawnCell_data();
     void brokenBitmapShowsTheDrawnCell();
@@ -90,54 +78,47 @@ QByteArray garbage(const char *magic)
     return bytes;
 }
 
-void wireThePainter(RecordingHooks &recording)
-{
-    hooks.AttachBoard = [] {};
-    hooks.RedrawBoard = modBoard::RedrawBoard;
-    hooks.DrawCell = modBoard::DrawCell;
-    hooks.HighlightCell = modBoard::HighlightCell;
-    hooks.HighlightLine = modBoard::HighlightLine;
-    hooks.RefreshBoard = modBoard::refreshBoard;
-    hooks.PlayStyleSound = [&recording](const QString &file) {
-        recording.calls << QStringLiteral("sound ") + file;
-        modUtil::PlayStyleSound(file);
-    };
-}
+// How a game went: its picture at the end, repainted, what the game asked of the rest of
+// the program, and the sound files requested.
+struct Played {
+    QImage picture;
+    bool ended = false;
+    QStringList results;
+    int sounds = 0;
+    QStringList requested;
 
-// As the board's click handler does: a refused click plays "no.wav", an accepted one that
-// leaves the game running passes the turn.
-void click(QPoint cell)
-{
-    if (modGame::PlaceMark(int16_t(cell.x()), int16_t(cell.y())) == modGame::MarkRefused)
-        hooks.PlayStyleSound(QStringLiteral("no.wav"));
-    else if (state.game.GameActive)
-        modGame::NextTurn();
-}
+    // Whether the game ended as it should have, with its box and a sound a click.
+    bool endedAs(const Game &game) const
+    {
+        return ended && results == QStringList{game.result} && sounds == game.sounds;
+    }
+};
 
-// Plays the game in the style on a picture of 336 px, through PlaceMark with the real
-// painter and sounds, and returns the final picture, repainted.
-QImage playInStyle(const QString &style, const Game &game = win)
+// Plays the game in the style on a picture of 336 px, click by click, with the real painter
+// and sounds.
+Played playInStyle(const QString &stylesFolder, const QString &style, const Game &game = win)
 {
-    RecordingHooks recording;
-    wireThePainter(recording);
+    State state = drawnStyleState();
     state.settings.StyleName = style;
     state.settings.PlaySounds = true;
-    SurfaceProbe probe;
-    modBoard::AttachBoard(&probe.surface);
-    setBoard(game.board);
+    SurfaceProbe probe(state);
+    PaintingHost host(state, stylesFolder, &probe.surface);
+    QSignalSpy requests(&host.sound.player(), &SoundPlayer::playRequested);
+    host.AttachBoard();
+    setBoard(state, game.board);
     state.settings.CellsToWin = game.cellsToWin;
-    state.game.FreeCells = int16_t(boardText().count(QLatin1Char('.')));
+    state.game.FreeCells = int16_t(boardText(state).count(QLatin1Char('.')));
     state.game.GameActive = true;
-    modBoard::RedrawBoard();
+    host.RedrawBoard();
     for (const QPoint cell : game.clicks)
-        click(cell);
-    [&] {
-        QVERIFY(!state.game.GameActive);
-        QCOMPARE(recording.callsStartingWith(QStringLiteral("box ")), QStringList{game.result});
-        QCOMPARE(recording.callsStartingWith(QStringLiteral("sound ")).size(), game.sounds);
-    }();
-    modBoard::RedrawBoard();
-    return probe.surface.image().copy();
+        modGame::chooseSquare(state, host, int16_t(cell.x()), int16_t(cell.y()));
+    host.RedrawBoard();
+    Played played{probe.surface.image().copy(), !state.game.GameActive,
+                  host.callsStartingWith(QStringLiteral("box ")),
+                  int(host.callsStartingWith(QStringLiteral("sound ")).size()), {}};
+    for (const QList<QVariant> &request : requests)
+        played.requested << request.at(0).toString();
+    return played;
 }
 
 void putGoodStyle(TestStyleFolder &style)
@@ -189,27 +170,13 @@ QList<QPoint> cellPixels(QPoint cell)
 
 Q_DECLARE_METATYPE(Fault)
 
-void tst_styleFaults::initTestCase()
-{
-    QVERIFY(!QDir(QCoreApplication::applicationDirPath()).exists(QStringLiteral("styles")));
-    QDir(stylesFolder()).removeRecursively();
-}
-
-void tst_styleFaults::cleanupTestCase()
-{
-    QDir(stylesFolder()).removeRecursively();
-}
-
-void tst_styleFaults::init()
-{
-    resetState();
-}
-
 void tst_styleFaults::missingStylesFolderShowsTheDrawnPicture()
 {
-    QVERIFY(!QDir(stylesFolder()).exists());
-    const QImage drawn = playInStyle(QStringLiteral("Default"));
-    QCOMPARE(playInStyle(styleName), drawn);
+    const QString nowhere = TestStyles().path();   // gone again at once
+    const Played drawn = playInStyle(nowhere, QStringLiteral("Default"));
+    const Played styled = playInStyle(nowhere, styleName);
+    QVERIFY(drawn.endedAs(win) && styled.endedAs(win));
+    QCOMPARE(styled.picture, drawn.picture);
 }
 
 void tst_styleFaults::brokenBitmapShowsTheDrawnCell_data()
@@ -264,17 +231,21 @@ void tst_styleFaults::brokenBitmapShowsTheDrawnCell()
     QFETCH(QPoint, cell);
     QFETCH(QString, drawn);
     QFETCH(QColor, elsewhere);
-    const Palette palette = state.palette;
-    const QImage drawnPicture = playInStyle(QStringLiteral("Default"));
+    const Palette palette;
+    TestStyles styles;
+    const Played drawnGame = playInStyle(styles.path(), QStringLiteral("Default"));
+    const QImage &drawnPicture = drawnGame.picture;
     const QMap<QString, uint32_t> colours = {{"XColor", palette.XColor}, {"OColor", palette.OColor},
                                              {"ObstacleColor", palette.ObstacleColor},
                                              {"HighlightColor", palette.HighlightColor}};
-    TestStyleFolder style(styleName);
+    TestStyleFolder style(styles.path(), styleName);
     putGoodStyle(style);
     putFault(style, file, fault);
 
-    const QImage picture = playInStyle(styleName);
+    const Played game = playInStyle(styles.path(), styleName);
 
+    QVERIFY(game.endedAs(win));
+    const QImage &picture = game.picture;
     for (const QPoint pixel : cellPixels(cell)) {
         const QRgb drawnPixel = drawnPicture.pixel(pixel);
         const bool drawnThere = drawn == QLatin1String("cell") ||
@@ -299,17 +270,21 @@ void tst_styleFaults::brokenSoundLeavesTheGameAsItIs()
 {
     QFETCH(QString, file);
     QFETCH(Fault, fault);
-    TestStyleFolder style(styleName);
+    TestStyles styles;
+    TestStyleFolder style(styles.path(), styleName);
     putGoodStyle(style);
-    const QImage won = playInStyle(styleName, win);
-    const QImage tied = playInStyle(styleName, tie);
+    const Played won = playInStyle(styles.path(), styleName, win);
+    const Played tied = playInStyle(styles.path(), styleName, tie);
     putFault(style, file, fault);
-    QSignalSpy requests(&modUtil::soundPlayer(), &SoundPlayer::playRequested);
 
-    QCOMPARE(playInStyle(styleName, win), won);
-    QCOMPARE(playInStyle(styleName, tie), tied);
-    QCOMPARE(requests.size(), win.sounds + tie.sounds);
-    QVERIFY(requests.contains({style.path(file)}));
+    const Played wonAgain = playInStyle(styles.path(), styleName, win);
+    const Played tiedAgain = playInStyle(styles.path(), styleName, tie);
+
+    QVERIFY(wonAgain.endedAs(win) && tiedAgain.endedAs(tie));
+    QCOMPARE(wonAgain.picture, won.picture);
+    QCOMPARE(tiedAgain.picture, tied.picture);
+    QCOMPARE(wonAgain.requested.size() + tiedAgain.requested.size(), win.sounds + tie.sounds);
+    QVERIFY((wonAgain.requested + tiedAgain.requested).contains(style.path(file)));
 }
 
 QTEST_MAIN(tst_styleFaults)

@@ -1,11 +1,13 @@
 #include "bmpFiles.h"
-#include "bmpHeader.h"
-#include "bmpRle.h"
+#include "view/bmpHeader.h"
+#include "view/bmpRle.h"
 #include "specialFiles.h"
-#include "styleFile.h"
-#include "waveFile.h"
+#include "view/styleFile.h"
+#include "view/styleFolder.h"
+#include "view/waveFile.h"
 #include "waveFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,9 +27,9 @@ private slots:
     void readsOnlyRegularFilesWithinTheBound();
     void rleMustSetEveryPixel_data();
     void rleMustSetEveryPixel();
-    void bitmapLargerThanTheBoundIsRefused();
     void waveMustBePlayablePcm_data();
     void waveMustBePlayablePcm();
+    void stylesFolderIsBesideTheProgramOrShared();
 
 private:
     QTemporaryDir m_folder;
@@ -95,20 +97,19 @@ void tst_styleFiles::rleMustSetEveryPixel_data()
         const QByteArray whole = bmpFiles::filledRle(bits, 140, 140);
         const QByteArray row = bmpFiles::filledRle(bits, 140, 1).chopped(2);   // with its end of line
         const QByteArray rows = row.repeated(139);
-        const auto name = [bits](const char *what) { return qPrintable(QStringLiteral("RLE%1 %2").arg(bits).arg(what)); };
-        QTest::newRow(name("every row filled")) << bits << whole << 140 << true;
-        QTest::newRow(name("no end of bitmap")) << bits << whole.chopped(2) << 140 << true;
-        QTest::newRow(name("last row without its end of line")) << bits << rows + row.chopped(2) << 140 << true;
-        QTest::newRow(name("stored top down")) << bits << whole << -140 << true;
-        QTest::newRow(name("cut short")) << bits << whole.left(whole.size() / 2) << 140 << false;
-        QTest::newRow(name("cut inside a run")) << bits << whole.chopped(3) + QByteArray(1, '\x10') << 140 << false;
-        QTest::newRow(name("ends the bitmap early")) << bits << rows.left(row.size() * 70) + QByteArray("\0\1", 2) << 140
+        QTest::addRow("RLE%d every row filled", bits) << bits << whole << 140 << true;
+        QTest::addRow("RLE%d no end of bitmap", bits) << bits << whole.chopped(2) << 140 << true;
+        QTest::addRow("RLE%d last row without its end of line", bits) << bits << rows + row.chopped(2) << 140 << true;
+        QTest::addRow("RLE%d stored top down", bits) << bits << whole << -140 << true;
+        QTest::addRow("RLE%d cut short", bits) << bits << whole.left(whole.size() / 2) << 140 << false;
+        QTest::addRow("RLE%d cut inside a run", bits) << bits << whole.chopped(3) + QByteArray(1, '\x10') << 140 << false;
+        QTest::addRow("RLE%d ends the bitmap early", bits) << bits << rows.left(row.size() * 70) + QByteArray("\0\1", 2) << 140
                                                      << false;
-        QTest::newRow(name("ends a line early")) << bits << QByteArray("\x46\x01\0\0", 4) + rows << 140 << false;
-        QTest::newRow(name("runs past the row")) << bits << QByteArray("\x8d\x01", 2) + whole.sliced(2) << 140 << false;
-        QTest::newRow(name("skips pixels by a delta")) << bits << QByteArray("\0\2\5\0", 4) + whole << 140 << false;
-        QTest::newRow(name("a delta that moves nowhere")) << bits << QByteArray("\0\2\0\0", 4) + whole << 140 << true;
-        QTest::newRow(name("rows beyond the last")) << bits << rows + row + row << 140 << false;
+        QTest::addRow("RLE%d ends a line early", bits) << bits << QByteArray("\x46\x01\0\0", 4) + rows << 140 << false;
+        QTest::addRow("RLE%d runs past the row", bits) << bits << QByteArray("\x8d\x01", 2) + whole.sliced(2) << 140 << false;
+        QTest::addRow("RLE%d skips pixels by a delta", bits) << bits << QByteArray("\0\2\5\0", 4) + whole << 140 << false;
+        QTest::addRow("RLE%d a delta that moves nowhere", bits) << bits << QByteArray("\0\2\0\0", 4) + whole << 140 << true;
+        QTest::addRow("RLE%d rows beyond the last", bits) << bits << rows + row + row << 140 << false;
     }
     // 3 literal pixels take 3 bytes in RLE8, padded to 4; in RLE4 2 bytes, already even.
     const QByteArray literal8 = QByteArray("\0\3\1\1\1\0", 6) + QByteArray("\x89\x01\0\0", 4);
@@ -125,19 +126,14 @@ void tst_styleFiles::rleMustSetEveryPixel()
     QFETCH(int, height);
     QFETCH(bool, fills);
 
-    const QByteArray bitmap = bmpFiles::file(140, height, bitsPerPixel, bitsPerPixel == 8 ? bmpFiles::Rle8 : bmpFiles::Rle4,
-                                             {qRgb(0, 0, 0), qRgb(255, 0, 0)}, stream);
+    const QByteArray bitmap = bmpFiles::file({.width = 140,
+                                              .height = height,
+                                              .bitsPerPixel = bitsPerPixel,
+                                              .compression = bitsPerPixel == 8 ? bmpFiles::Rle8 : bmpFiles::Rle4,
+                                              .palette = {qRgb(0, 0, 0), qRgb(255, 0, 0)},
+                                              .pixels = stream});
     QCOMPARE(bmpFault(bitmap), fills ? BitmapFault::None : BitmapFault::BadRle);
     QCOMPARE(rleFillsBitmap(stream, bitsPerPixel, 140, std::abs(height)), fills);
-}
-
-void tst_styleFiles::bitmapLargerThanTheBoundIsRefused()
-{
-    const QByteArray wide = bmpFiles::file(MaxBitmapEdge + 1, 1, 8, bmpFiles::Rle8, {qRgb(0, 0, 0)},
-                                           bmpFiles::filledRle(8, MaxBitmapEdge + 1, 1));
-    const QByteArray tall = bmpFiles::file(1, -MaxBitmapEdge - 1, 8, 0, {qRgb(0, 0, 0)}, QByteArray(4 * (MaxBitmapEdge + 1), '\0'));
-    QCOMPARE(bmpFault(wide), BitmapFault::TooManyPixels);
-    QCOMPARE(bmpFault(tall), BitmapFault::TooManyPixels);
 }
 
 void tst_styleFiles::waveMustBePlayablePcm_data()
@@ -185,6 +181,16 @@ void tst_styleFiles::waveMustBePlayablePcm()
     QCOMPARE(readWave(file, sound), fault);
     if (fault == WaveFault::None)
         QCOMPARE(sound.samples.size(), frames * sound.format.bytesPerFrame());
+}
+
+// In a build, the styles beside the program; installed, those in the data folder beside bin.
+void tst_styleFiles::stylesFolderIsBesideTheProgramOrShared()
+{
+    const QString build = m_folder.filePath(QStringLiteral("build"));
+    QVERIFY(QDir().mkpath(build + QStringLiteral("/styles")));
+    QCOMPARE(findStylesFolder(build), build + QStringLiteral("/styles"));
+    QCOMPARE(findStylesFolder(m_folder.filePath(QStringLiteral("usr/games"))),
+             m_folder.filePath(QStringLiteral("usr/share/krellum/styles")));
 }
 
 QTEST_GUILESS_MAIN(tst_styleFiles)

@@ -1,21 +1,23 @@
+#include "bmpFiles.h"
 #include "boardText.h"
-#include "styleBitmap.h"
-#include "styleImages.h"
 #include "surfaceProbe.h"
 #include "testStyleFolder.h"
+#include "view/boardPainter.h"
+#include "view/styleBitmap.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QTest>
 
 #include <memory>
+#include <optional>
+
+Q_DECLARE_METATYPE(std::optional<QByteArray>)
 
 // The bitmap style: stretched copies, the AND of the highlight, and what a cell shows when
 // a bitmap failed to load or is smaller than the copied square.
 class tst_styleImages : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { TestStyleFolder::prepareStylesFolder(); }
     void init();
     void cleanup();
 
@@ -27,17 +29,15 @@ private slots:
     void smallBitmapIsPadded();
     void failedImageIsDrawnAsDefault_data();
     void failedImageIsDrawnAsDefault();
-    void loaderRefusesOrSquaresEveryFile_data();
-    void loaderRefusesOrSquaresEveryFile();
     void onlyExactDefaultIsTheDrawnStyle();
     void styleIsReadAtEveryNewGame();
     void copiesScheduleNoRepaint();
 
 private:
+    struct StyledBoard;
     void startGame(const QStringList &rows);
 
-    std::unique_ptr<SurfaceProbe> m_probe;
-    std::unique_ptr<TestStyleFolder> m_style;
+    std::unique_ptr<StyledBoard> m_board;
 };
 
 namespace {
@@ -54,45 +54,55 @@ uint32_t value(QColor colour)
     return rgbColor(uint8_t(colour.red()), uint8_t(colour.green()), uint8_t(colour.blue()));
 }
 
-QString bmpSuite(const QString &file)
+const QColor anotherWritersColour(0x60, 0x30, 0x90);
+
+// A bitmap as another program writes it, not Qt's writer: 24 bits of one colour.
+QByteArray fromAnotherWriter()
 {
-    return QStringLiteral(KRELLUM_BMPSUITE_DIR "/") + file;
+    const int edge = styleBitmapEdge;
+    const bmpFiles::Picture solid{edge, edge, QList<QRgb>(edge * edge, anotherWritersColour.rgb())};
+    return bmpFiles::file(bmpFiles::direct(solid, 24, bmpFiles::Rows::BottomUp));
 }
 
 } // namespace
 
+// A picture painted in a style of the test's own styles folder.
+struct tst_styleImages::StyledBoard {
+    TestStyles styles;
+    TestStyleFolder style{styles.path(), QStringLiteral("tst_styleImages")};
+    State state = drawnStyleState();
+    SurfaceProbe probe{state};
+    BoardPainter painter{state, styles.path()};
+};
+
 void tst_styleImages::init()
 {
-    resetState();
-    m_probe = std::make_unique<SurfaceProbe>();
-    m_style = std::make_unique<TestStyleFolder>(QStringLiteral("tst_styleImages"));
-    m_style->putSolid(QStringLiteral("cell.bmp"), cellColour);
-    m_style->putSolid(QStringLiteral("x.bmp"), xColour);
-    m_style->putSolid(QStringLiteral("o.bmp"), oColour);
-    m_style->putSolid(QStringLiteral("obstacle.bmp"), obstacleColour);
-    m_style->putSolid(QStringLiteral("highlight.bmp"), Qt::white);
-    state.settings.StyleName = QStringLiteral("tst_styleImages");
+    m_board = std::make_unique<StyledBoard>();
+    m_board->style.putSolid(QStringLiteral("cell.bmp"), cellColour);
+    m_board->style.putSolid(QStringLiteral("x.bmp"), xColour);
+    m_board->style.putSolid(QStringLiteral("o.bmp"), oColour);
+    m_board->style.putSolid(QStringLiteral("obstacle.bmp"), obstacleColour);
+    m_board->style.putSolid(QStringLiteral("highlight.bmp"), Qt::white);
+    m_board->state.settings.StyleName = QStringLiteral("tst_styleImages");
 }
 
 void tst_styleImages::cleanup()
 {
-    m_style.reset();
-    m_probe.reset();
-    modBoard::ReleaseStyle();
+    m_board.reset();
 }
 
 // Binds the picture (loading the style) and paints an 8 x 8 board of 42 px cells.
 void tst_styleImages::startGame(const QStringList &rows)
 {
-    modBoard::AttachBoard(&m_probe->surface);
-    setBoard(rows);
-    modBoard::RedrawBoard();
+    m_board->painter.AttachBoard(&m_board->probe.surface);
+    setBoard(m_board->state, rows);
+    m_board->painter.RedrawBoard();
 }
 
 void tst_styleImages::everyCellGetsTheEmptyImage()
 {
-    startGame(QStringList(8, QStringLiteral("........")));
-    const QImage &image = m_probe->surface.image();
+    startGame(emptyBoard());
+    const QImage &image = m_board->probe.surface.image();
     for (int y = 0; y < 336; ++y)
         for (int x = 0; x < 336; ++x)
             QCOMPARE(image.pixel(x, y), cellColour.rgb());   // no grid lines in a bitmap style
@@ -111,15 +121,15 @@ void tst_styleImages::highlightIsBitwiseAnd()
 {
     QFETCH(QColor, mask);
     QFETCH(QColor, expected);
-    m_style->putSolid(QStringLiteral("highlight.bmp"), mask);
-    startGame(QStringList(8, QStringLiteral("........")));
+    m_board->style.putSolid(QStringLiteral("highlight.bmp"), mask);
+    startGame(emptyBoard());
 
-    modBoard::HighlightCell(1, 0, state.palette.HighlightColor);
-    QCOMPARE(m_probe->colourAt(50, 10), value(expected));
-    QCOMPARE(m_probe->colourAt(10, 10), value(cellColour));   // the neighbour is untouched
-    const QImage once = m_probe->surface.image().copy();
-    modBoard::HighlightCell(1, 0, rgbColor(255, 255, 255));
-    QCOMPARE(m_probe->surface.image(), once);
+    m_board->painter.HighlightCell(1, 0, m_board->state.palette.HighlightColor);
+    QCOMPARE(m_board->probe.colourAt(50, 10), value(expected));
+    QCOMPARE(m_board->probe.colourAt(10, 10), value(cellColour));   // the neighbour is untouched
+    const QImage once = m_board->probe.surface.image().copy();
+    m_board->painter.HighlightCell(1, 0, rgbColor(255, 255, 255));
+    QCOMPARE(m_board->probe.surface.image(), once);
 }
 
 void tst_styleImages::largeBitmapGivesItsTopLeftSquare()
@@ -129,10 +139,10 @@ void tst_styleImages::largeBitmapGivesItsTopLeftSquare()
     for (int y = 0; y < 140; ++y)
         for (int x = 0; x < 140; ++x)
             large.setPixelColor(x, y, Qt::red);
-    m_style->putImage(QStringLiteral("cell.bmp"), large);
-    startGame(QStringList(8, QStringLiteral("........")));
+    m_board->style.putImage(QStringLiteral("cell.bmp"), large);
+    startGame(emptyBoard());
     for (const QPoint point : {QPoint(42, 0), QPoint(83, 0), QPoint(42, 41), QPoint(83, 41), QPoint(63, 21)})
-        QCOMPARE(m_probe->colourAt(point.x(), point.y()), value(Qt::red));
+        QCOMPARE(m_board->probe.colourAt(point.x(), point.y()), value(Qt::red));
 }
 
 void tst_styleImages::smallBitmapIsPadded_data()
@@ -149,138 +159,111 @@ void tst_styleImages::smallBitmapIsPadded()
     QFETCH(QString, file);
     QFETCH(bool, highlight);
     QFETCH(QColor, beyond);
-    m_style->putSolid(file, Qt::black, 70);   // half the copied square's edge
-    startGame(QStringList(8, QStringLiteral("........")));
+    m_board->style.putSolid(file, Qt::black, 70);   // half the copied square's edge
+    startGame(emptyBoard());
     if (highlight)
-        modBoard::HighlightCell(1, 0, state.palette.HighlightColor);
-    QCOMPARE(m_probe->colourAt(42 + 5, 5), value(Qt::black));        // inside the bitmap
-    QCOMPARE(m_probe->colourAt(42 + 30, 30), value(beyond));          // beyond it
-    QCOMPARE(m_probe->colourAt(42 + 5, 30), value(beyond));
+        m_board->painter.HighlightCell(1, 0, m_board->state.palette.HighlightColor);
+    QCOMPARE(m_board->probe.colourAt(42 + 5, 5), value(Qt::black));        // inside the bitmap
+    QCOMPARE(m_board->probe.colourAt(42 + 30, 30), value(beyond));          // beyond it
+    QCOMPARE(m_board->probe.colourAt(42 + 5, 30), value(beyond));
 }
 
 void tst_styleImages::failedImageIsDrawnAsDefault_data()
 {
+    using bmpFiles::patched;
     QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("source");   // empty: missing; "text": no BMP at all
+    QTest::addColumn<std::optional<QByteArray>>("contents");   // none: missing
     QTest::addColumn<QString>("mark");
     QTest::addColumn<QPoint>("point");
-    QTest::addColumn<QString>("drawn");    // the drawn style's colour expected there
-    QTest::newRow("cell.bmp missing: grid frame") << "cell.bmp" << "" << "." << QPoint(42, 21) << "GridColor";
-    QTest::newRow("cell.bmp missing: background") << "cell.bmp" << "" << "." << QPoint(63, 21) << "BackColor";
-    QTest::newRow("x.bmp missing") << "x.bmp" << "" << "X" << QPoint(56, 14) << "XColor";
-    QTest::newRow("o.bmp missing") << "o.bmp" << "" << "O" << QPoint(63, 4) << "OColor";
-    QTest::newRow("obstacle.bmp missing") << "obstacle.bmp" << "" << "#" << QPoint(63, 21) << "ObstacleColor";
-    QTest::newRow("highlight.bmp missing") << "highlight.bmp" << "" << "F" << QPoint(44, 21) << "HighlightColor";
-    QTest::newRow("x.bmp no BMP") << "x.bmp" << "text" << "X" << QPoint(56, 14) << "XColor";
-    QTest::newRow("x.bmp truncated") << "x.bmp" << bmpSuite("b/shortfile.bmp") << "X" << QPoint(56, 14) << "XColor";
-    QTest::newRow("x.bmp file size beyond the file") << "x.bmp" << bmpSuite("b/badfilesize.bmp") << "X"
-                                                     << QPoint(56, 14) << "XColor";
-    QTest::newRow("x.bmp bad header size") << "x.bmp" << bmpSuite("b/badheadersize.bmp") << "X" << QPoint(56, 14)
-                                           << "XColor";
-    QTest::newRow("x.bmp good, from another writer") << "x.bmp" << bmpSuite("g/rgb24.bmp") << "X" << QPoint(56, 14)
-                                                     << "";
+    QTest::addColumn<QString>("drawn");   // the drawn style's colour expected there; empty: the file's own
+    const std::optional<QByteArray> missing;
+    const QByteArray good = fromAnotherWriter();
+    QTest::newRow("cell.bmp missing: grid frame") << "cell.bmp" << missing << "." << QPoint(42, 21) << "GridColor";
+    QTest::newRow("cell.bmp missing: background") << "cell.bmp" << missing << "." << QPoint(63, 21) << "BackColor";
+    QTest::newRow("x.bmp missing") << "x.bmp" << missing << "X" << QPoint(56, 14) << "XColor";
+    QTest::newRow("o.bmp missing") << "o.bmp" << missing << "O" << QPoint(63, 4) << "OColor";
+    QTest::newRow("obstacle.bmp missing") << "obstacle.bmp" << missing << "#" << QPoint(63, 21) << "ObstacleColor";
+    QTest::newRow("highlight.bmp missing") << "highlight.bmp" << missing << "F" << QPoint(44, 21) << "HighlightColor";
+    QTest::newRow("x.bmp no BMP") << "x.bmp" << std::optional(QByteArray("BM but not really a bitmap\n")) << "X"
+                                  << QPoint(56, 14) << "XColor";
+    QTest::newRow("x.bmp truncated") << "x.bmp" << std::optional(good.left(good.size() / 2)) << "X" << QPoint(56, 14)
+                                     << "XColor";
+    QTest::newRow("x.bmp file size beyond the file")
+        << "x.bmp" << std::optional(patched(good, bmpFiles::FileSizeAt, uint32_t(good.size() + 1))) << "X"
+        << QPoint(56, 14) << "XColor";
+    QTest::newRow("x.bmp bad header size") << "x.bmp" << std::optional(patched(good, bmpFiles::HeaderSizeAt, 66))
+                                           << "X" << QPoint(56, 14) << "XColor";
+    QTest::newRow("x.bmp good, from another writer") << "x.bmp" << std::optional(good) << "X" << QPoint(56, 14) << "";
 }
 
 void tst_styleImages::failedImageIsDrawnAsDefault()
 {
     QFETCH(QString, file);
-    QFETCH(QString, source);
+    QFETCH(std::optional<QByteArray>, contents);
     QFETCH(QString, mark);
     QFETCH(QPoint, point);
     QFETCH(QString, drawn);
-    const Palette &palette = state.palette;
+    const Palette &palette = m_board->state.palette;
     const QMap<QString, uint32_t> colours = {{"GridColor", palette.GridColor}, {"BackColor", palette.BackColor},
                                              {"XColor", palette.XColor}, {"OColor", palette.OColor},
                                              {"ObstacleColor", palette.ObstacleColor},
                                              {"HighlightColor", palette.HighlightColor}};
-    if (source.isEmpty())
-        m_style->remove(file);
-    else if (source == QLatin1String("text"))
-        m_style->putBytes(file, "BM but not really a bitmap\n");
+    if (contents)
+        m_board->style.putBytes(file, *contents);
     else
-        m_style->copyIn(file, source);
+        m_board->style.remove(file);
 
     const bool framed = mark == QLatin1String("F");
-    QStringList rows = QStringList(8, QStringLiteral("........"));
+    QStringList rows = emptyBoard();
     rows[0] = QStringLiteral(".") + (framed ? QStringLiteral(".") : mark) + QStringLiteral("......");
     startGame(rows);
     if (framed)
-        modBoard::HighlightCell(1, 0, palette.HighlightColor);
+        m_board->painter.HighlightCell(1, 0, palette.HighlightColor);
 
     if (drawn.isEmpty())
-        QVERIFY(m_probe->colourAt(point.x(), point.y()) != palette.XColor);
+        QCOMPARE(m_board->probe.colourAt(point.x(), point.y()), value(anotherWritersColour));
     else
-        QCOMPARE(m_probe->colourAt(point.x(), point.y()), colours[drawn]);
-}
-
-void tst_styleImages::loaderRefusesOrSquaresEveryFile_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<bool>("refused");
-    const QStringList truncated = {"b/shortfile.bmp", "b/badfilesize.bmp", "b/reallybig.bmp"};
-    for (const QString folder : {"b", "q", "g"}) {
-        const QDir dir(bmpSuite(folder));
-        for (const QString &name : dir.entryList({QStringLiteral("*.bmp")}, QDir::Files)) {
-            const QString file = folder + QLatin1Char('/') + name;
-            QTest::newRow(qPrintable(file)) << dir.filePath(name) << truncated.contains(file);
-        }
-    }
-    QVERIFY2(QDir(bmpSuite("b")).exists(), "the BMP suite is missing");
-}
-
-void tst_styleImages::loaderRefusesOrSquaresEveryFile()
-{
-    QFETCH(QString, path);
-    QFETCH(bool, refused);
-    const QImage image = loadStyleBitmap(path, Qt::white);
-    if (refused)
-        QVERIFY(image.isNull());
-    if (path.contains(QLatin1String("/g/")))
-        QVERIFY(!image.isNull());
-    if (!image.isNull()) {
-        QCOMPARE(image.size(), QSize(140, 140));
-        QCOMPARE(image.format(), QImage::Format_RGB32);
-    }
+        QCOMPARE(m_board->probe.colourAt(point.x(), point.y()), colours[drawn]);
 }
 
 void tst_styleImages::onlyExactDefaultIsTheDrawnStyle()
 {
-    TestStyleFolder exact(QStringLiteral("Default"));
+    TestStyleFolder exact(m_board->styles.path(), QStringLiteral("Default"));
     exact.putSolid(QStringLiteral("cell.bmp"), Qt::red);
-    TestStyleFolder lower(QStringLiteral("default"));
+    TestStyleFolder lower(m_board->styles.path(), QStringLiteral("default"));
     lower.putSolid(QStringLiteral("cell.bmp"), Qt::blue);
 
-    state.settings.StyleName = QStringLiteral("Default");
-    startGame(QStringList(8, QStringLiteral("........")));
-    QCOMPARE(m_probe->colourAt(0, 21), state.palette.GridColor);
-    QCOMPARE(m_probe->colourAt(21, 21), state.palette.BackColor);
+    m_board->state.settings.StyleName = QStringLiteral("Default");
+    startGame(emptyBoard());
+    QCOMPARE(m_board->probe.colourAt(0, 21), m_board->state.palette.GridColor);
+    QCOMPARE(m_board->probe.colourAt(21, 21), m_board->state.palette.BackColor);
 
-    state.settings.StyleName = QStringLiteral("default");
-    startGame(QStringList(8, QStringLiteral("........")));
-    QCOMPARE(m_probe->colourAt(21, 21), value(Qt::blue));
+    m_board->state.settings.StyleName = QStringLiteral("default");
+    startGame(emptyBoard());
+    QCOMPARE(m_board->probe.colourAt(21, 21), value(Qt::blue));
 }
 
 void tst_styleImages::styleIsReadAtEveryNewGame()
 {
-    startGame(QStringList(8, QStringLiteral("........")));
-    QCOMPARE(m_probe->colourAt(21, 21), value(cellColour));
-    m_style->putSolid(QStringLiteral("cell.bmp"), Qt::green);
-    modBoard::RedrawBoard();
-    QCOMPARE(m_probe->colourAt(21, 21), value(cellColour));   // held until the next game
-    startGame(QStringList(8, QStringLiteral("........")));
-    QCOMPARE(m_probe->colourAt(21, 21), value(Qt::green));
+    startGame(emptyBoard());
+    QCOMPARE(m_board->probe.colourAt(21, 21), value(cellColour));
+    m_board->style.putSolid(QStringLiteral("cell.bmp"), Qt::green);
+    m_board->painter.RedrawBoard();
+    QCOMPARE(m_board->probe.colourAt(21, 21), value(cellColour));   // held until the next game
+    startGame(emptyBoard());
+    QCOMPARE(m_board->probe.colourAt(21, 21), value(Qt::green));
 }
 
 void tst_styleImages::copiesScheduleNoRepaint()
 {
     startGame(anXInCellOneZero);
-    QTRY_VERIFY(m_probe->paints > 0);   // the clearing of the redraw reaches the screen
-    const int paintsBefore = m_probe->paints;
-    modBoard::DrawCell(1, 0);
-    modBoard::HighlightCell(1, 0, state.palette.HighlightColor);
+    QTRY_VERIFY(m_board->probe.paints > 0);   // the clearing of the redraw reaches the screen
+    const int paintsBefore = m_board->probe.paints;
+    m_board->painter.DrawCell(1, 0);
+    m_board->painter.HighlightCell(1, 0, m_board->state.palette.HighlightColor);
     QCoreApplication::processEvents();
-    QCOMPARE(m_probe->paints, paintsBefore);
-    QCOMPARE(m_probe->colourAt(63, 21), value(xColour));
+    QCOMPARE(m_board->probe.paints, paintsBefore);
+    QCOMPARE(m_board->probe.colourAt(63, 21), value(xColour));
 }
 
 QTEST_MAIN(tst_styleImages)

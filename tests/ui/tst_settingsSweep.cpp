@@ -1,7 +1,10 @@
-#include "frmNewGame.h"
-#include "modGame.h"
-#include "recordingHooks.h"
+#include "core/modDefs.h"
+#include "core/modGame.h"
+#include "recordingHost.h"
+#include "ui/frmNewGame.h"
+#include "view/testStyleFolder.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -14,10 +17,15 @@
 class tst_settingsSweep : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup();
+
     void everyAcceptedSettingSetsUpItsGame_data();
     void everyAcceptedSettingSetsUpItsGame();
     void gamesArePlayedToTheirEnd_data();
     void gamesArePlayedToTheirEnd();
+
+private:
+    TestStyles m_styles;   // the dialog's style list comes from here, and stays empty
 };
 
 namespace {
@@ -42,12 +50,24 @@ void typeInto(QLineEdit *box, const QString &text)
     QTest::keyClicks(box, text);
 }
 
-// Starts a game through NewGame, the dialog filled in as typed and accepted, every other
+// A game set up through NewGame, the dialog filled in as typed and accepted, every other
 // part of the program recorded.
-void startGame(RecordingHooks &recording, frmNewGame &dialog, const Typing &typing)
+struct SweptGame {
+    State state;
+    RecordingHost host;
+    frmNewGame dialog;
+
+    SweptGame(const QString &stylesFolder, const Typing &typing);
+
+    // Chooses every square in turn, as two players at one board would, until the game ends.
+    void playToTheEnd();
+};
+
+SweptGame::SweptGame(const QString &stylesFolder, const Typing &typing)
+    : dialog(state, stylesFolder)
 {
-    hooks.ShowNewGameDialog = [&dialog, &typing, &recording] {
-        recording.calls << QStringLiteral("dialog");
+    dialog.Form_Load();
+    host.onDialog = [this, typing] {
         typeInto(dialog.txtBoardSize, typing.size);
         typeInto(dialog.txtCellsWin, typing.cellsToWin);
         typeInto(dialog.txtObstacles, typing.obstacles);
@@ -55,10 +75,19 @@ void startGame(RecordingHooks &recording, frmNewGame &dialog, const Typing &typi
             typeInto(dialog.txtBoardSize, typing.sizeAfterwards);
         dialog.cmdAccept->click();
     };
-    modGame::NewGame();
+    modGame::NewGame(state, host);
 }
 
-int obstaclesOnBoard()
+void SweptGame::playToTheEnd()
+{
+    const int16_t size = state.settings.BoardWidth;
+    for (int16_t x = 0; x < size && state.game.GameActive; ++x) {
+        for (int16_t y = 0; y < size && state.game.GameActive; ++y)
+            modGame::chooseSquare(state, host, x, y);
+    }
+}
+
+int obstaclesOnBoard(const State &state)
 {
     const BoardArray &board = state.field.Board;
     int count = 0;
@@ -66,18 +95,6 @@ int obstaclesOnBoard()
         for (int y = 0; y < board.height(); ++y)
             count += board(x, y).Occupied && board(x, y).Owner == ObstacleOwner;
     return count;
-}
-
-// Clicks every cell in turn, as two players at one board would, until the game ends.
-void playToTheEnd()
-{
-    const int16_t size = state.settings.BoardWidth;
-    for (int16_t x = 0; x < size && state.game.GameActive; ++x) {
-        for (int16_t y = 0; y < size && state.game.GameActive; ++y) {
-            if (modGame::PlaceMark(x, y) == modGame::MarkAccepted && state.game.GameActive)
-                modGame::NextTurn();
-        }
-    }
 }
 
 void addSweepRow(const Typing &typing, int size, int cellsToWin, int obstacles)
@@ -102,6 +119,11 @@ void addSweepColumns()
 }
 
 } // namespace
+
+void tst_settingsSweep::cleanup()
+{
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
 
 void tst_settingsSweep::everyAcceptedSettingSetsUpItsGame_data()
 {
@@ -141,20 +163,17 @@ void tst_settingsSweep::everyAcceptedSettingSetsUpItsGame()
     QFETCH(int, size);
     QFETCH(int, cellsToWin);
     QFETCH(int, obstacles);
-    RecordingHooks recording;
-    frmNewGame dialog;
-    dialog.Form_Load();
-    const Typing typing{sizeText, cellsText, obstaclesText, sizeAfterwards};
 
-    startGame(recording, dialog, typing);
+    const SweptGame game(m_styles.path(), {sizeText, cellsText, obstaclesText, sizeAfterwards});
 
+    const State &state = game.state;
     QVERIFY(state.game.GameActive);
     QCOMPARE(state.settings.BoardWidth, size);
     QCOMPARE(state.settings.BoardHeight, size);
     QCOMPARE(state.field.Board.width(), size);
     QCOMPARE(state.settings.CellsToWin, cellsToWin);
     QCOMPARE(state.settings.ObstacleCount, obstacles);
-    QCOMPARE(obstaclesOnBoard(), obstacles);
+    QCOMPARE(obstaclesOnBoard(state), obstacles);
     QCOMPARE(state.game.FreeCells, size * size - obstacles);
 }
 
@@ -178,18 +197,15 @@ void tst_settingsSweep::gamesArePlayedToTheirEnd()
     QFETCH(QString, obstaclesText);
     QFETCH(QString, sizeAfterwards);
     QFETCH(int, size);
-    RecordingHooks recording;
-    frmNewGame dialog;
-    dialog.Form_Load();
-    const Typing typing{sizeText, cellsText, obstaclesText, sizeAfterwards};
-    startGame(recording, dialog, typing);
+    SweptGame game(m_styles.path(), {sizeText, cellsText, obstaclesText, sizeAfterwards});
+    const State &state = game.state;
     QCOMPARE(state.settings.BoardWidth, size);
-    recording.take();
+    game.host.take();
 
-    playToTheEnd();
+    game.playToTheEnd();
 
     QVERIFY(!state.game.GameActive);
-    const QStringList results = recording.callsStartingWith(QStringLiteral("box "));
+    const QStringList results = game.host.callsStartingWith(QStringLiteral("box "));
     QCOMPARE(results.size(), 1);
     if (results.first() == QLatin1String("box It's a tie!"))
         QCOMPARE(state.game.MovesMade, state.game.FreeCells);

@@ -1,4 +1,4 @@
-#include "modLog.h"
+#include "ui/modLog.h"
 
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -7,32 +7,18 @@
 
 #include <algorithm>
 
-namespace modLog {
-
 namespace {
 
-QPointer<QPlainTextEdit> LogBox;
-
-// The caret at the end and the view at the bottom. Each is set only when something moved
-// it away (a click or a scroll in the box): setting them anyway costs more than the append
-// itself, and that cost grows with the length of the log.
-void keepNewestInView()
-{
-    if (!LogBox->textCursor().atEnd())
-        LogBox->moveCursor(QTextCursor::End);
-    QScrollBar *bar = LogBox->verticalScrollBar();
-    if (bar->value() != bar->maximum())
-        bar->setValue(bar->maximum());
-}
-
-// The first line that stays when the log is cut to its bounds: no more than MaxLines
-// lines, and no more than MaxCharacters characters in whole lines.
+// The first line that stays when the log has passed one of its bounds and is cut: no more
+// than LinesAfterCut lines, and no more than CharactersAfterCut characters in whole lines.
 QTextBlock firstKeptLine(const QTextDocument &log)
 {
     QTextBlock first = log.firstBlock();
-    if (log.blockCount() > MaxLines)
-        first = log.findBlockByNumber(log.blockCount() - MaxLines);
-    const int excess = log.characterCount() - MaxCharacters;
+    if (log.blockCount() <= MessageLog::MaxLines && log.characterCount() <= MessageLog::MaxCharacters)
+        return first;
+    if (log.blockCount() > MessageLog::LinesAfterCut)
+        first = log.findBlockByNumber(log.blockCount() - MessageLog::LinesAfterCut);
+    const int excess = log.characterCount() - MessageLog::CharactersAfterCut;
     if (excess > 0) {
         const QTextBlock cut = log.findBlock(excess - 1);
         if (cut.blockNumber() >= first.blockNumber())
@@ -41,9 +27,23 @@ QTextBlock firstKeptLine(const QTextDocument &log)
     return first;
 }
 
+} // namespace
+
+// The caret at the end and the view at the bottom. Each is set only when something moved
+// it away (a click or a scroll in the box): setting them anyway costs more than the append
+// itself, and that cost grows with the length of the log.
+void MessageLog::keepNewestInView()
+{
+    if (!LogBox->textCursor().atEnd())
+        LogBox->moveCursor(QTextCursor::End);
+    QScrollBar *bar = LogBox->verticalScrollBar();
+    if (bar->value() != bar->maximum())
+        bar->setValue(bar->maximum());
+}
+
 // The oldest lines go, all in one edit: QTextDocument's own maximumBlockCount, which
 // would do the same, costs many times more per line once the log is full.
-void dropOldestLines()
+void MessageLog::dropOldestLines()
 {
     QTextDocument &log = *LogBox->document();
     const QTextBlock first = firstKeptLine(log);
@@ -54,9 +54,7 @@ void dropOldestLines()
     oldest.removeSelectedText();
 }
 
-} // namespace
-
-void LogInit(QPlainTextEdit *box)
+void MessageLog::LogInit(QPlainTextEdit *box)
 {
     LogBox = box;
     // The log is never edited, so an undo record of every line would only cost memory.
@@ -64,7 +62,7 @@ void LogInit(QPlainTextEdit *box)
     LogLine(QStringLiteral("** Log module initialised."));
 }
 
-void LogLine(const QString &text)
+void MessageLog::LogLine(const QString &text)
 {
     if (!LogBox)
         return;
@@ -76,5 +74,3 @@ void LogLine(const QString &text)
     dropOldestLines();
     keepNewestInView();
 }
-
-} // namespace modLog

@@ -1,4 +1,4 @@
-#include "waitCancelButton.h"
+#include "ui/waitCancelButton.h"
 
 namespace {
 constexpr int boardMargin = 8;

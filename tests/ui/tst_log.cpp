@@ -1,13 +1,16 @@
-#include "modLog.h"
+#include "ui/modLog.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTest>
 
-class LogTest : public QObject {
+class tst_log : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup();
+
     void linesBeforeTheBoxIsBoundAreDropped();
     void firstLineThenEachLineInOrder();
     void newestLineIsInView();
@@ -15,56 +18,66 @@ private slots:
     void oldestLinesGoPastTheBounds();
 };
 
-void LogTest::linesBeforeTheBoxIsBoundAreDropped()
+void tst_log::cleanup()
 {
-    modLog::LogLine(QStringLiteral("too early"));
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void tst_log::linesBeforeTheBoxIsBoundAreDropped()
+{
+    MessageLog log;
+    log.LogLine(QStringLiteral("too early"));
     QPlainTextEdit box;
 
-    modLog::LogInit(&box);
+    log.LogInit(&box);
 
     QCOMPARE(box.toPlainText(), QStringLiteral("** Log module initialised."));
 }
 
-void LogTest::firstLineThenEachLineInOrder()
+void tst_log::firstLineThenEachLineInOrder()
 {
     QPlainTextEdit box;
-    modLog::LogInit(&box);
+    MessageLog log;
+    log.LogInit(&box);
 
-    modLog::LogLine(QStringLiteral("Tobrunk clicked cell (3, 5)"));
-    modLog::LogLine(QString());
-    modLog::LogLine(QStringLiteral("<b>not bold</b>\tand a tab"));
+    log.LogLine(QStringLiteral("Tobrunk clicked cell (3, 5)"));
+    log.LogLine(QString());
+    log.LogLine(QStringLiteral("<b>not bold</b>\tand a tab"));
 
     QCOMPARE(box.toPlainText().split(QLatin1Char('\n')),
              (QStringList{QStringLiteral("** Log module initialised."), QStringLiteral("Tobrunk clicked cell (3, 5)"),
                           QString(), QStringLiteral("<b>not bold</b>\tand a tab")}));
 }
 
-void LogTest::newestLineIsInView()
+void tst_log::newestLineIsInView()
 {
     QPlainTextEdit box;
     box.resize(300, 80);
     box.show();
-    modLog::LogInit(&box);
+    MessageLog log;
+    log.LogInit(&box);
 
     for (int line = 0; line < 200; ++line)
-        modLog::LogLine(QStringLiteral("line %1").arg(line));
+        log.LogLine(QStringLiteral("line %1").arg(line));
 
     QCOMPARE(box.textCursor().position(), box.document()->characterCount() - 1);
     QVERIFY(box.verticalScrollBar()->value() > 0);
     QCOMPARE(box.verticalScrollBar()->value(), box.verticalScrollBar()->maximum());
 }
 
-void LogTest::oldestLinesGoPastTheBounds_data()
+void tst_log::oldestLinesGoPastTheBounds_data()
 {
     QTest::addColumn<int>("lines");
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("kept");   // the newest lines that stay
 
-    QTest::newRow("more lines than the bound") << modLog::MaxLines + 5 << 3 << modLog::MaxLines;
+    // With the log's own first line, the bound is passed at the line before last; the log is
+    // cut back then, and takes the last line after that.
+    QTest::newRow("more lines than the bound") << MessageLog::MaxLines + 1 << 3 << MessageLog::LinesAfterCut + 1;
     QTest::newRow("more characters than the bound") << 25 << 100'000 << 19;   // each with its line break
 }
 
-void LogTest::oldestLinesGoPastTheBounds()
+void tst_log::oldestLinesGoPastTheBounds()
 {
     QFETCH(int, lines);
     QFETCH(int, length);
@@ -72,17 +85,18 @@ void LogTest::oldestLinesGoPastTheBounds()
     QPlainTextEdit box;
     box.resize(300, 80);
     box.show();
-    modLog::LogInit(&box);
+    MessageLog log;
+    log.LogInit(&box);
 
     for (int line = 0; line < lines; ++line)
-        modLog::LogLine(QString::number(line).leftJustified(length, u'.'));
+        log.LogLine(QString::number(line).leftJustified(length, u'.'));
 
-    const QTextDocument &log = *box.document();
-    QCOMPARE(log.blockCount(), kept);
-    QCOMPARE(log.firstBlock().text(), QString::number(lines - kept).leftJustified(length, u'.'));
-    QCOMPARE(log.lastBlock().text(), QString::number(lines - 1).leftJustified(length, u'.'));
+    const QTextDocument &document = *box.document();
+    QCOMPARE(document.blockCount(), kept);
+    QCOMPARE(document.firstBlock().text(), QString::number(lines - kept).leftJustified(length, u'.'));
+    QCOMPARE(document.lastBlock().text(), QString::number(lines - 1).leftJustified(length, u'.'));
     QCOMPARE(box.verticalScrollBar()->value(), box.verticalScrollBar()->maximum());
 }
 
-QTEST_MAIN(LogTest)
+QTEST_MAIN(tst_log)
 #include "tst_log.moc"

@@ -1,0 +1,146 @@
+#include "app/commandLine.h"
+
+#include <QLocale>
+
+namespace {
+
+const QString help = QStringLiteral("help");
+const QString version = QStringLiteral("version");
+const QString size = QStringLiteral("size");
+const QString cellsToWin = QStringLiteral("cells-to-win");
+const QString obstacles = QStringLiteral("obstacles");
+const QString style = QStringLiteral("style");
+const QString sounds = QStringLiteral("sounds");
+const QString mute = QStringLiteral("mute");
+const QString player1 = QStringLiteral("player1");
+const QString player2 = QStringLiteral("player2");
+const QString server = QStringLiteral("server");
+const QString client = QStringLiteral("client");
+const QString port = QStringLiteral("port");
+const QString address = QStringLiteral("address");
+const QString name = QStringLiteral("name");
+const QString checkStyle = QStringLiteral("check-style");
+
+bool isNumber(const QString &text)
+{
+    bool ok = false;
+    QLocale::c().toDouble(text, &ok);
+    return ok;
+}
+
+} // namespace
+
+CommandLine::CommandLine(const QStringList &arguments)
+{
+    declareOptions();
+    if (!m_parser.parse(arguments)) {
+        m_action = Action::Refuse;
+        m_error = m_parser.errorText();
+        return;
+    }
+    m_action = chosenAction();
+}
+
+void CommandLine::declareOptions()
+{
+    m_parser.setApplicationDescription(
+        QStringLiteral("Krellum: two players take turns placing X and O on a board with obstacles; a line wins.\n"
+                       "The New game dialog opens first; the options preset its start values."));
+    m_parser.addOptions({
+        {{QStringLiteral("h"), help}, QStringLiteral("Show the options and exit.")},
+        {{QStringLiteral("v"), version}, QStringLiteral("Print the version and exit.")},
+        {size, QStringLiteral("Preset the board's size, 1 to 48 squares a side."), QStringLiteral("squares")},
+        {cellsToWin, QStringLiteral("Preset how many marks in a row win."), QStringLiteral("count")},
+        {obstacles, QStringLiteral("Preset how many squares obstacles block."), QStringLiteral("count")},
+        {style, QStringLiteral("Preset the style: Default or the name of a style folder."), QStringLiteral("name")},
+        {sounds, QStringLiteral("Preset \"Play sounds\" on.")},
+        {mute, QStringLiteral("Preset \"Play sounds\" off.")},
+        {player1, QStringLiteral("Preset the first player's name; the first player plays X and moves first."),
+         QStringLiteral("name")},
+        {player2, QStringLiteral("Preset the second player's name."), QStringLiteral("name")},
+        {server, QStringLiteral("Open the dialog on its Remote tab with Server chosen.")},
+        {client, QStringLiteral("Open the dialog on its Remote tab with Client chosen.")},
+        {port, QStringLiteral("Preset both port boxes, the server's and the client's."), QStringLiteral("port")},
+        {address, QStringLiteral("Preset the server's address, for a client."), QStringLiteral("host")},
+        {name, QStringLiteral("Preset \"Your name\", shown before your chat lines."), QStringLiteral("name")},
+        {checkStyle,
+         QStringLiteral("Check a style folder without opening a window: one line for each of its files, saying "
+                        "whether the game uses it as it is, pads it, crops it, or leaves it and why. Exits with 0 "
+                        "when every file is used, 1 otherwise."),
+         QStringLiteral("folder")},
+    });
+}
+
+CommandLine::Action CommandLine::chosenAction()
+{
+    if (m_parser.isSet(help))
+        return Action::ShowHelp;
+    if (m_parser.isSet(version))
+        return Action::ShowVersion;
+    if (!m_parser.positionalArguments().isEmpty()) {
+        m_error = QStringLiteral("Unexpected argument '%1'.").arg(m_parser.positionalArguments().first());
+        return Action::Refuse;
+    }
+    if (m_parser.isSet(checkStyle)) {
+        m_styleToCheck = m_parser.value(checkStyle);
+        return Action::CheckStyle;
+    }
+    return readPresets() ? Action::Play : Action::Refuse;
+}
+
+bool CommandLine::readPresets()
+{
+    if (!readNumber(size, m_presets.boardSize) || !readNumber(cellsToWin, m_presets.cellsToWin) ||
+        !readNumber(obstacles, m_presets.obstacles) || !readNumber(port, m_presets.port) || !readSounds() ||
+        !readMode())
+        return false;
+    readText(style, m_presets.style);
+    readText(player1, m_presets.player1);
+    readText(player2, m_presets.player2);
+    readText(address, m_presets.address);
+    readText(name, m_presets.localName);
+    return true;
+}
+
+bool CommandLine::readNumber(const QString &option, std::optional<QString> &preset)
+{
+    if (!m_parser.isSet(option))
+        return true;
+    const QString value = m_parser.value(option);
+    if (!isNumber(value)) {
+        m_error = QStringLiteral("The value of --%1 is not a number: '%2'.").arg(option, value);
+        return false;
+    }
+    preset = value;
+    return true;
+}
+
+void CommandLine::readText(const QString &option, std::optional<QString> &preset) const
+{
+    if (m_parser.isSet(option))
+        preset = m_parser.value(option);
+}
+
+bool CommandLine::readSounds()
+{
+    if (m_parser.isSet(sounds) && m_parser.isSet(mute)) {
+        m_error = QStringLiteral("--sounds and --mute contradict each other.");
+        return false;
+    }
+    if (m_parser.isSet(sounds) || m_parser.isSet(mute))
+        m_presets.playSounds = m_parser.isSet(sounds);
+    return true;
+}
+
+bool CommandLine::readMode()
+{
+    if (m_parser.isSet(server) && m_parser.isSet(client)) {
+        m_error = QStringLiteral("--server and --client contradict each other.");
+        return false;
+    }
+    if (m_parser.isSet(server))
+        m_presets.mode = DialogPresets::Mode::Server;
+    else if (m_parser.isSet(client))
+        m_presets.mode = DialogPresets::Mode::Client;
+    return true;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui/dialogPresets.h"
+
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+
+// What the program was asked to do on its command line: play (with start values for the New
+// game dialog), print its help or version, check a style folder, or nothing, for a command
+// line it cannot take. It is read before any application object exists, so that a wrong
+// option needs no display; the help text needs one, of any kind.
+class CommandLine {
+public:
+    enum class Action { Play, ShowHelp, ShowVersion, CheckStyle, Refuse };
+
+    explicit CommandLine(const QStringList &arguments);
+
+    Action action() const { return m_action; }
+    // Why the command line was refused.
+    QString error() const { return m_error; }
+    // The options and what they do; needs an application object, for the program's name.
+    QString helpText() const { return m_parser.helpText(); }
+    QString styleToCheck() const { return m_styleToCheck; }
+    const DialogPresets &presets() const { return m_presets; }
+
+private:
+    void declareOptions();
+    Action chosenAction();
+    bool readPresets();
+    bool readNumber(const QString &option, std::optional<QString> &preset);
+    void readText(const QString &option, std::optional<QString> &preset) const;
+    bool readMode();
+    bool readSounds();
+
+    QCommandLineParser m_parser;
+    Action m_action = Action::Play;
+    QString m_error;
+    QString m_styleToCheck;
+    DialogPresets m_presets;
+};

@@ -1,0 +1,77 @@
+#include "tests/net/clickProbe.h"
+#include "tests/net/loggingServer.h"
+#include "tests/net/peerFlood.h"
+#include "widgetBenchmarkMain.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
+
+// How long a click waits while a raw peer on the loopback floods the real network module and
+// log with lines, the floods of tst_peerAbuse. Each iteration is one flood; its time is the
+// longest wait of a click during it. The worst of all repetitions is reported as their max.
+
+namespace {
+
+// Runs the event loop until the connection has ended, or for a minute at most.
+bool runUntilTheConnectionEnds(LoggingServer &server)
+{
+    QEventLoop loop;
+    QObject::connect(&server.net, &NetConnection::logLine, &loop, [&](const QString &line) {
+        if (line.startsWith(LoggingServer::endedLinePrefix()))
+            loop.quit();
+    });
+    QTimer::singleShot(60'000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return server.connectionEnded();
+}
+
+qint64 median(QList<qint64> values)
+{
+    const auto middle = values.begin() + values.size() / 2;
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+void clickDuringFlood(benchmark::State &run, const FloodCase &flood)
+{
+    for (auto _ : run) {
+        LoggingServer server;
+        ClickProbe probe;
+        if (!server.peerConnected() || !probe.ready()) {
+            run.SkipWithError("the peer or the click probe did not connect");
+            break;
+        }
+        Flood sender(server.peer, flood.bytes, piecesOf(flood.kind));
+        if (!runUntilTheConnectionEnds(server) || probe.clicksHandled() == 0) {
+            run.SkipWithError("the flood did not end, or no click was handled");
+            break;
+        }
+        const QList<qint64> &waits = probe.waitsNs();
+        run.SetIterationTime(double(*std::max_element(waits.begin(), waits.end())) / 1e9);
+        run.counters["median_click_ns"] = double(median(waits));
+        run.counters["clicks"] = double(waits.size());
+    }
+}
+
+double maximum(const std::vector<double> &values)
+{
+    return *std::max_element(values.begin(), values.end());
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    for (const FloodCase &flood : floodCases)
+        benchmark::RegisterBenchmark((QByteArrayLiteral("clickDuringFlood/") + flood.key).constData(), clickDuringFlood, flood)
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->ComputeStatistics("max", maximum);
+    return runWidgetBenchmarks(argc, argv);
+}

@@ -1,0 +1,154 @@
+#include "net/netConnection.h"
+#include "net/socketControl.h"
+#include "startGame.h"
+#include "tests/ui/mainWindowTable.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <algorithm>
+
+// The main window's side of the network module's waits and chat: what the window shows and
+// does while the module waits for a peer, and the message line's Enter, with the real module
+// on the loopback.
+
+namespace {
+
+const QString cancelled = QStringLiteral("** Waiting cancelled: no connection was made.");
+
+// A main window serving its network module, which has a socket of its own on the loopback.
+struct ServingWindow {
+    SocketControl socket{nullptr, QHostAddress::LocalHost};
+    MainWindowTable table;
+    frmMain &window = table.window;
+    QSignalSpy moduleLines{&table.net, &NetConnection::logLine};
+
+    ServingWindow()
+    {
+        table.state.settings.GameMode = ServerGame;
+        table.net.NetInit(&socket);
+        window.show();
+        window.activateWindow();
+    }
+
+    QPushButton *cancelButton() const { return window.findChild<QPushButton *>(QStringLiteral("cmdCancelWait")); }
+
+    // The Game menu and each of its items: a shortcut or an assistive tool's "press" reaches
+    // an item even while its menu is out of use.
+    bool everyGameMenuPartIs(bool enabled) const
+    {
+        const QList<QAction *> items = window.mnuGame->actions();
+        return window.mnuGame->menuAction()->isEnabled() == enabled &&
+               std::all_of(items.begin(), items.end(), [enabled](const QAction *item) { return item->isEnabled() == enabled; });
+    }
+
+    QString lastModuleLine() const { return moduleLines.isEmpty() ? QString() : moduleLines.last().first().toString(); }
+
+    // Enter in the message line with the text typed there.
+    void enter(const QString &text)
+    {
+        window.txtCommand->setText(text);
+        QTest::keyClick(window.txtCommand, Qt::Key_Return);
+    }
+};
+
+// The window serves a game that a raw TCP peer joins.
+bool acceptPeer(ServingWindow &side, QTcpSocket &peer)
+{
+    const bool started = startGame(side.table.net, [&] {
+        peer.connectToHost(QHostAddress::LocalHost, quint16(side.socket.listeningPort()));
+    });
+    return started && peer.waitForConnected(5000);
+}
+
+} // namespace
+
+class tst_waitInWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void waitTakesTheGameMenuAndOffersTheCancelButton();
+    void cancelEndsTheWait_data();
+    void cancelEndsTheWait();
+    void enterSendsTheLineAndEmptiesTheMessageLine();
+    void lineNotSentStaysInTheMessageLine();
+};
+
+void tst_waitInWindow::waitTakesTheGameMenuAndOffersTheCancelButton()
+{
+    ServingWindow side;
+    QVERIFY(QTest::qWaitForWindowActive(&side.window));
+    QTcpSocket peer;
+    bool menuOutOfUse = false;
+    bool cancelShown = false;
+
+    QVERIFY(startGame(side.table.net, [&] {
+        menuOutOfUse = side.everyGameMenuPartIs(false);
+        cancelShown = side.cancelButton()->isVisible();
+        peer.connectToHost(QHostAddress::LocalHost, quint16(side.socket.listeningPort()));
+    }));
+
+    QVERIFY(menuOutOfUse);
+    QVERIFY(cancelShown);
+    QVERIFY(side.everyGameMenuPartIs(true));
+    QVERIFY(!side.cancelButton()->isVisible());
+    QVERIFY(peer.waitForConnected(5000));
+}
+
+void tst_waitInWindow::cancelEndsTheWait_data()
+{
+    QTest::addColumn<bool>("byEscape");
+
+    QTest::newRow("cancel button") << false;
+    QTest::newRow("Escape in the message line") << true;
+}
+
+void tst_waitInWindow::cancelEndsTheWait()
+{
+    QFETCH(bool, byEscape);
+    ServingWindow side;
+    QVERIFY(QTest::qWaitForWindowActive(&side.window));
+    side.window.txtCommand->setFocus();
+
+    QVERIFY(startGame(side.table.net, [&] {
+        if (byEscape)
+            QTest::keyClick(side.window.txtCommand, Qt::Key_Escape);
+        else
+            QTest::mouseClick(side.cancelButton(), Qt::LeftButton);
+    }));
+
+    QCOMPARE(side.lastModuleLine(), cancelled);
+    QVERIFY(!side.cancelButton()->isVisible());
+    QVERIFY(side.everyGameMenuPartIs(true));
+}
+
+void tst_waitInWindow::enterSendsTheLineAndEmptiesTheMessageLine()
+{
+    ServingWindow side;
+    side.table.state.settings.LocalName = QStringLiteral("Tobrunk");
+    QTcpSocket peer;
+    QVERIFY(acceptPeer(side, peer));
+
+    side.enter(QStringLiteral("hello there"));
+
+    QCOMPARE(side.window.txtCommand->text(), QString());
+    QTRY_VERIFY(peer.canReadLine());
+    QCOMPARE(peer.readLine(), QByteArray("Tobrunk:\thello there\n"));
+}
+
+void tst_waitInWindow::lineNotSentStaysInTheMessageLine()
+{
+    ServingWindow side;
+
+    side.enter(QStringLiteral("anyone there?"));
+
+    QCOMPARE(side.lastModuleLine(), QStringLiteral("** Message not sent: no connection is open."));
+    QCOMPARE(side.window.txtCommand->text(), QStringLiteral("anyone there?"));
+}
+
+QTEST_MAIN(tst_waitInWindow)
+#include "tst_waitInWindow.moc"
