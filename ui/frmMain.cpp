@@ -227,7 +227,6 @@ void frmMain::picBoard_MouseUp(QPointF position)
 {
     const int16_t column = cellAt(position.x(), m_state.metrics.CellSize);
     const int16_t row = cellAt(position.y(), m_state.metrics.CellSize);
-    picBoard->placeCursor(QPoint(column, row));
     placeMarkOn(column, row);
 }
 
