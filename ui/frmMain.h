@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/captionRows.h"
 #include "ui/modLog.h"
 
 #include <QMainWindow>
@@ -62,6 +63,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -91,6 +93,7 @@ private:
     GameHost &m_host;
     NetConnection &m_net;
     MessageLog m_log;
+    CaptionRows m_captions;
     WaitCancelButton *m_cancelWait;
     bool m_paintRequested = false;
 };

@@ -25,6 +25,7 @@ namespace {
 // as the pass before left them; three passes do, and the fourth finds nothing to change.
 constexpr int MaxLayoutPasses = 6;
 
+int32_t leftOf(const QWidget *widget) { return twips(widget->x()); }
 int32_t topOf(const QWidget *widget) { return twips(widget->y()); }
 int32_t widthOf(const QWidget *widget) { return twips(widget->width()); }
 int32_t heightOf(const QWidget *widget) { return twips(widget->height()); }
@@ -98,11 +99,14 @@ bool frmMain::layOutPass()
     m_state.metrics = cellMetrics(picBoard->height(), m_state.settings.BoardWidth);
     setWidth(framStatus, outerWidth() - boardWidthInTwips(m_state) - 390);
     setHeight(framStatus, outerHeight() - 2610);
-    setWidth(lblCurrentPlayer, widthOf(framStatus) - 1560);
+    // The name box and the message line keep their right edges where the design has them
+    // (frame width - 1560 and log width - caption width - 225, from their designed left
+    // edges), also when a grown caption has moved them right.
+    setWidth(lblCurrentPlayer, widthOf(framStatus) - 180 - leftOf(lblCurrentPlayer));
     setTop(chkDebugRow, topOf(framStatus) + heightOf(framStatus) - 360);
     setTop(rtfLog, heightOf(picBoard) + 120);
     setWidth(rtfLog, outerWidth() - 225);
-    setWidth(txtCommand, widthOf(rtfLog) - widthOf(lblChat) - 225);
+    setWidth(txtCommand, leftOf(rtfLog) + widthOf(rtfLog) - leftOf(txtCommand));
     setTop(txtCommand, topOf(rtfLog) + heightOf(rtfLog) + 30);
     setTop(lblChat, topOf(rtfLog) + heightOf(rtfLog) + 90);
 

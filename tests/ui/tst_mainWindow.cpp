@@ -1,4 +1,5 @@
 #include "accessibleName.h"
+#include "captionCheck.h"
 #include "mainWindowTable.h"
 #include "view/boardSurface.h"
 #include "view/paintingHost.h"
@@ -67,6 +68,8 @@ private slots:
     void suspendTakesTheGameMenuAndItsShortcuts();
     void endDoesNothing();
     void menuAndCaptionAsDesigned();
+    void captionsLeaveRoomToTheirNeighbours_data();
+    void captionsLeaveRoomToTheirNeighbours();
     void controlsHaveAccessibleNames();
 };
 
@@ -84,25 +87,25 @@ void tst_mainWindow::settlesTheLayout_data()
     QTest::addColumn<int>("penWidth");
     QTest::addColumn<QRect>("picture");
     QTest::addColumn<QRect>("status");
-    QTest::addColumn<int>("playerWidth");
+    QTest::addColumn<int>("playerRight");   // the name box's right edge, 12 px inside the frame
     QTest::addColumn<int>("debugTop");
     QTest::addColumn<QRect>("log");
-    QTest::addColumn<QRect>("message");   // before the caption's width is taken off
+    QTest::addColumn<int>("messageTop");
     QTest::addColumn<QPoint>("messageCaption");
 
     QTest::newRow("as designed") << QSize(632, 473) << 8 << 8 << 43 << 2 << QRect(284, 0, 344, 341)
-                                 << QRect(4, -4, 270, 345) << 166 << 317 << QRect(4, 349, 625, 97)
-                                 << QRect(116, 448, 610, 21) << QPoint(8, 452);
+                                 << QRect(4, -4, 270, 345) << 258 << 317 << QRect(4, 349, 625, 97)
+                                 << 448 << QPoint(8, 452);
     QTest::newRow("half a pixel per cell rounds to even")
-        << QSize(632, 472) << 8 << 8 << 42 << 2 << QRect(292, 0, 336, 340) << QRect(4, -4, 278, 344) << 174
-        << 316 << QRect(4, 348, 625, 97) << QRect(116, 447, 610, 21) << QPoint(8, 451);
+        << QSize(632, 472) << 8 << 8 << 42 << 2 << QRect(292, 0, 336, 340) << QRect(4, -4, 278, 344) << 266
+        << 316 << QRect(4, 348, 625, 97) << 447 << QPoint(8, 451);
     QTest::newRow("enlarged") << QSize(900, 700) << 8 << 8 << 71 << 3 << QRect(328, 0, 568, 568)
-                              << QRect(4, -4, 314, 572) << 210 << 544 << QRect(4, 576, 893, 97)
-                              << QRect(116, 675, 878, 21) << QPoint(8, 679);
+                              << QRect(4, -4, 314, 572) << 302 << 544 << QRect(4, 576, 893, 97)
+                              << 675 << QPoint(8, 679);
     // 48 x 47 x 15 twips is past 16 bits, and so is 8 x 284 x 15 of the game before.
     QTest::newRow("large board in a large window after a small one")
-        << QSize(2600, 2400) << 8 << 48 << 47 << 2 << QRect(340, 0, 2256, 2268) << QRect(4, -4, 326, 2272) << 222
-        << 2244 << QRect(4, 2276, 2593, 97) << QRect(116, 2375, 2578, 21) << QPoint(8, 2379);
+        << QSize(2600, 2400) << 8 << 48 << 47 << 2 << QRect(340, 0, 2256, 2268) << QRect(4, -4, 326, 2272) << 314
+        << 2244 << QRect(4, 2276, 2593, 97) << 2375 << QPoint(8, 2379);
 }
 
 void tst_mainWindow::settlesTheLayout()
@@ -124,15 +127,18 @@ void tst_mainWindow::settlesTheLayout()
     QTEST(int(state.metrics.PenWidth), "penWidth");
     QTEST(window.picBoard->geometry(), "picture");
     QTEST(window.framStatus->geometry(), "status");
-    QTEST(window.lblCurrentPlayer->width(), "playerWidth");
+    QTEST(window.lblCurrentPlayer->x() + window.lblCurrentPlayer->width(), "playerRight");
     QTEST(window.chkDebugRow->y(), "debugTop");
     QTEST(window.rtfLog->geometry(), "log");
-    // The caption keeps at least its designed width and grows where the font needs more.
-    QFETCH(QRect, message);
-    QFETCH(QPoint, messageCaption);
-    QCOMPARE(window.txtCommand->geometry(), message.adjusted(0, 0, -window.lblChat->width(), 0));
-    QCOMPARE(window.lblChat->pos(), messageCaption);
+    // The caption keeps at least its designed width and grows where the font needs more; the
+    // message line begins after it and ends with the log.
+    QTEST(window.lblChat->pos(), "messageCaption");
     QVERIFY(window.lblChat->width() >= 97);
+    const QRect message = window.txtCommand->geometry();
+    QTEST(message.y(), "messageTop");
+    QCOMPARE(message.height(), 21);
+    QCOMPARE(message.x(), std::max(116, window.lblChat->geometry().right() + 1 + CaptionRows::Gap));
+    QCOMPARE(message.right(), window.rtfLog->geometry().right());
 }
 
 void tst_mainWindow::holdsTheSmallestSize()
@@ -363,6 +369,35 @@ void tst_mainWindow::menuAndCaptionAsDesigned()
     QCOMPARE(items, (QStringList{QStringLiteral("&New Ctrl+N"), QStringLiteral("&End Ctrl+E"), QStringLiteral("-"),
                                  QStringLiteral("E&xit Ctrl+Q")}));
     QCOMPARE(window.lblChat->text(), QStringLiteral("Message\\command"));
+}
+
+void tst_mainWindow::captionsLeaveRoomToTheirNeighbours_data()
+{
+    QTest::addColumn<qreal>("points");
+    QTest::newRow("the designed 8 points") << 8.0;
+    QTest::newRow("11 points") << 11.0;
+}
+
+void tst_mainWindow::captionsLeaveRoomToTheirNeighbours()
+{
+    QFETCH(qreal, points);
+    MainWindowTable table;
+    frmMain &window = table.window;
+    QFont font = window.font();
+    font.setPointSizeF(points);
+    window.setFont(font);
+
+    QVERIFY(showWithClientArea(window, QSize(632, 473)));
+    QVERIFY(waitForPaint(table));
+
+    const QString crowding = firstCrowding({{window.lblCurrentPlayerStat, window.lblCurrentPlayer},
+                                            {window.lblCurrentTurnStat, window.lblCurrentTurn},
+                                            {window.lblChat, window.txtCommand}},
+                                           {window.lblCurrentPlayerStat, window.lblCurrentTurnStat, window.lblChat,
+                                            window.chkDebugRow});
+    QVERIFY2(crowding.isEmpty(), qPrintable(crowding));
+    QCOMPARE(window.txtCommand->geometry().right(), window.rtfLog->geometry().right());
+    QCOMPARE(window.lblCurrentPlayer->geometry().right() + 1, window.framStatus->width() - 12);
 }
 
 void tst_mainWindow::controlsHaveAccessibleNames()

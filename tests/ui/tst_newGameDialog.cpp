@@ -1,4 +1,5 @@
 #include "accessibleName.h"
+#include "captionCheck.h"
 #include "core/modDefs.h"
 #include "modalAnswer.h"
 #include "ui/dialogPresets.h"
@@ -144,6 +145,8 @@ private slots:
     void controlsHaveAccessibleNames();
     void tabVisitsTheControlsInReadingOrder_data();
     void tabVisitsTheControlsInReadingOrder();
+    void captionsLeaveRoomToTheirNeighbours_data();
+    void captionsLeaveRoomToTheirNeighbours();
     void presetsAreTypedIntoTheBoxes();
     void presetModeOpensTheRemoteTab();
 };
@@ -553,6 +556,34 @@ void tst_newGameDialog::tabVisitsTheControlsInReadingOrder()
     }
 
     QCOMPARE(order, visited);
+}
+
+void tst_newGameDialog::captionsLeaveRoomToTheirNeighbours_data()
+{
+    QTest::addColumn<qreal>("points");
+    QTest::newRow("the designed 8 points") << 8.0;
+    QTest::newRow("11 points") << 11.0;
+}
+
+void tst_newGameDialog::captionsLeaveRoomToTheirNeighbours()
+{
+    QFETCH(qreal, points);
+    LoadedDialog loaded;
+    frmNewGame &d = loaded.dialog;
+    QFont font = d.font();
+    font.setPointSizeF(points);
+
+    d.setFont(font);
+
+    const QString crowding = firstCrowding(
+        {{d.lblBoardSize, d.txtBoardSize}, {d.lblWinCells, d.txtCellsWin}, {d.lblObstacles, d.txtObstacles},
+         {d.lblPlayer1, d.txtPlayer1Name, d.chkComputer1}, {d.lblPlayer2, d.txtPlayer2Name, d.chkComputer2},
+         {d.lblYourName, d.txtYourName}, {d.lblServerPort, d.txtServerPort},
+         {d.lblIP, d.txtIP, d.lblClientPort, d.txtClientPort}},
+        {d.lblBoardSize, d.lblWinCells, d.lblObstacles, d.lblStyle, d.chkPlaySounds, d.lblPlayer1, d.chkComputer1,
+         d.lblPlayer2, d.chkComputer2, d.lblYourName, d.optServer, d.lblServerPort, d.optClient, d.lblIP,
+         d.lblClientPort});
+    QVERIFY2(crowding.isEmpty(), qPrintable(crowding));
 }
 
 // The command line's start values go in as if typed, so the bounds correct them.
