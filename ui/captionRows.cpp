@@ -23,14 +23,28 @@ void CaptionRows::add(std::initializer_list<QWidget *> row)
     m_rows.append(placed);
 }
 
+// A caption takes the room its text needs, and keeps its designed width where that leaves
+// the next control its designed place; a design may draw a caption's box up to the control
+// after it, or a little past.
+int CaptionRows::widthOf(const QList<Placed> &row, qsizetype index)
+{
+    const Placed &placed = row[index];
+    if (!isCaption(placed.widget))
+        return placed.widget->width();
+    int designed = placed.width;
+    if (index + 1 < row.size())
+        designed = std::min(designed, row[index + 1].left - Gap - placed.left);
+    return std::max(designed, placed.widget->sizeHint().width());
+}
+
 void CaptionRows::fit()
 {
     for (const QList<Placed> &row : std::as_const(m_rows)) {
         int leftmost = 0;   // where the next control may begin
-        for (const Placed &placed : row) {
-            QWidget *widget = placed.widget;
-            const int width = isCaption(widget) ? std::max(placed.width, widget->sizeHint().width()) : widget->width();
-            widget->setGeometry(std::max(placed.left, leftmost), widget->y(), width, widget->height());
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            QWidget *widget = row[i].widget;
+            const int width = widthOf(row, i);
+            widget->setGeometry(std::max(row[i].left, leftmost), widget->y(), width, widget->height());
             leftmost = widget->x() + width + Gap;
         }
     }

@@ -29,5 +29,7 @@ private:
         int width;
     };
 
+    static int widthOf(const QList<Placed> &row, qsizetype index);
+
     QList<QList<Placed>> m_rows;
 };

@@ -88,6 +88,8 @@ private:
     bool layOutPass();
     int32_t outerWidth() const;
     int32_t outerHeight() const;
+    int32_t smallestStatusWidth() const;
+    int32_t boardHeightInTwips() const;
 
     State &m_state;
     GameHost &m_host;

@@ -56,8 +56,9 @@ private slots:
     void settlesTheLayout();
     void holdsTheSmallestSize();
     void showingPaintsOnceLaidOut();
-    void hugeWindowIsDrawnWithinBounds_data();
     void hugeWindowIsDrawnWithinBounds();
+    void everySquareFits_data();
+    void everySquareFits();
     void clickBecomesTheSquareUnderIt_data();
     void clickBecomesTheSquareUnderIt();
     void everyButtonPlacesAMark_data();
@@ -170,18 +171,11 @@ void tst_mainWindow::showingPaintsOnceLaidOut()
     QTRY_COMPARE(cellSizeAtRedraw, int16_t(43));
 }
 
-void tst_mainWindow::hugeWindowIsDrawnWithinBounds_data()
-{
-    QTest::addColumn<QSize>("clientArea");
-    QTest::newRow("1000 x 30000") << QSize(1000, 30000);
-    QTest::newRow("30000 x 30000") << QSize(30000, 30000);
-}
-
 // A window far larger than any screen, in a bitmap style, with the real painter: the board
 // is drawn into an image of bounded size, and a game is played on it.
 void tst_mainWindow::hugeWindowIsDrawnWithinBounds()
 {
-    QFETCH(QSize, clientArea);
+    const QSize clientArea(30000, 30000);
     TestStyles styles;
     TestStyleFolder style(styles.path(), QStringLiteral("tst_mainWindow"));
     for (const QString file : {"cell.bmp", "x.bmp", "o.bmp", "obstacle.bmp", "highlight.bmp"})
@@ -204,6 +198,42 @@ void tst_mainWindow::hugeWindowIsDrawnWithinBounds()
     const QImage &picture = window.picBoard->image();
     QVERIFY(picture.width() <= BoardSurface::MaxImageEdge && picture.height() <= BoardSurface::MaxImageEdge);
     QCOMPARE(picture.pixelColor(picture.width() - 1, picture.height() - 1), QColor(Qt::darkCyan));   // a free cell
+}
+
+void tst_mainWindow::everySquareFits_data()
+{
+    QTest::addColumn<QSize>("clientArea");
+    QTest::addColumn<int>("board");
+    QTest::newRow("as designed") << QSize(632, 473) << 8;
+    QTest::newRow("the smallest") << QSize(392, 328) << 8;
+    QTest::newRow("tall") << QSize(460, 1190) << 8;
+    QTest::newRow("tall, 48 squares") << QSize(460, 1190) << 48;
+    QTest::newRow("tall, 1 square") << QSize(400, 3000) << 1;
+    QTest::newRow("very tall") << QSize(1000, 30000) << 8;
+    QTest::newRow("wide") << QSize(1900, 500) << 8;
+}
+
+// The whole board lies in the window, in its picture, but for the few pixels of the last row
+// that rounding the cell size up can take.
+void tst_mainWindow::everySquareFits()
+{
+    QFETCH(QSize, clientArea);
+    QFETCH(int, board);
+    MainWindowTable table;
+    frmMain &window = table.window;
+    table.state.settings.BoardWidth = table.state.settings.BoardHeight = int16_t(board);
+
+    QVERIFY(showWithClientArea(window, clientArea));
+    QVERIFY(waitForPaint(table));
+
+    const QRect picture = window.picBoard->geometry();
+    const int squares = board * table.state.metrics.CellSize;
+    QVERIFY2(window.centralWidget()->rect().contains(picture), qPrintable(QStringLiteral("%1 x %2 at %3, %4")
+                                                                           .arg(picture.width()).arg(picture.height())
+                                                                           .arg(picture.x()).arg(picture.y())));
+    QVERIFY(squares <= picture.width());
+    QVERIFY(squares - picture.height() <= board / 2);
+    QVERIFY(window.framStatus->width() > 0);
 }
 
 void tst_mainWindow::clickBecomesTheSquareUnderIt_data()
