@@ -8,15 +8,31 @@
 #include "view/boardSurface.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 
 #include <unistd.h>
 
 #include <utility>
 
+namespace {
+
+// The audio module beside the program, as in a build, or where it is installed.
+QStringList audioModulePaths()
+{
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    return {programFolder.filePath(QStringLiteral(KRELLUM_AUDIO_MODULE)),
+            QDir::cleanPath(programFolder.filePath(QStringLiteral(KRELLUM_INSTALLED_AUDIO_MODULE)))};
+}
+
+} // namespace
+
 void setApplicationIcon()
 {
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/org.krellum.Krellum.svg")));
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icons/%1/org.krellum.Krellum.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
 }
 
 Program::Program(State &state, const QString &stylesFolder, DialogPresets presets)
@@ -24,7 +40,7 @@ Program::Program(State &state, const QString &stylesFolder, DialogPresets preset
     , m_stylesFolder(stylesFolder)
     , m_presets(std::move(presets))
     , m_painter(state, stylesFolder)
-    , m_sound(state.settings, stylesFolder)
+    , m_sound(state.settings, stylesFolder, audioModulePaths())
     , m_net(state.settings)
 {
 }
@@ -102,6 +118,7 @@ void Program::EndProcess()
 void Program::AttachBoard()
 {
     m_painter.AttachBoard(m_main ? m_main->picBoard : nullptr);
+    m_sound.prepareForGame();
 }
 
 void Program::RedrawBoard()
