@@ -27,12 +27,10 @@ QStringList audioModulePaths()
 
 } // namespace
 
+// One size, drawn ahead: the desktop scales it, and reading more would delay the first window.
 void setApplicationIcon()
 {
-    QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/icons/%1/org.krellum.Krellum.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/48/org.krellum.Krellum.png")));
 }
 
 Program::Program(State &state, const QString &stylesFolder, DialogPresets presets)
