@@ -1,25 +1,10 @@
 #include "view/soundPlayer.h"
 
+#include "core/moduleEntry.h"
 #include "view/soundOutput.h"
 #include "view/styleSoundFile.h"
 
-#include <QLibrary>
 #include <QPointer>
-
-namespace {
-
-// The module stays loaded for the rest of the run, as its output is used until the end.
-CreateSoundOutput findFactory(const QStringList &paths)
-{
-    for (const QString &path : paths) {
-        QLibrary module(path);
-        if (const auto create = reinterpret_cast<CreateSoundOutput>(module.resolve(CreateSoundOutputName)))
-            return create;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 SoundPlayer::SoundPlayer(QStringList audioModule, QObject *parent)
     : QObject(parent)
@@ -38,8 +23,9 @@ SoundOutput *SoundPlayer::output()
 {
     if (!m_loadTried) {
         m_loadTried = true;
-        if (const CreateSoundOutput create = findFactory(m_audioModule))
-            m_output.reset(create());
+        QString whyNot;   // sounds are silence without the module, whatever the reason
+        if (const QFunctionPointer entry = loadModuleEntry(m_audioModule, CreateSoundOutputName, whyNot))
+            m_output.reset(reinterpret_cast<CreateSoundOutput>(entry)());
     }
     return m_output.get();
 }
