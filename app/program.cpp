@@ -17,12 +17,13 @@
 
 namespace {
 
-// The audio module beside the program, as in a build, or where it is installed.
-QStringList audioModulePaths()
+// Where a module of the program's is looked for: beside the program, as in a build, then
+// where it is installed.
+QStringList modulePaths(const QString &fileName)
 {
     const QDir programFolder(QCoreApplication::applicationDirPath());
-    return {programFolder.filePath(QStringLiteral(KRELLUM_AUDIO_MODULE)),
-            QDir::cleanPath(programFolder.filePath(QStringLiteral(KRELLUM_INSTALLED_AUDIO_MODULE)))};
+    const QDir installedModules(programFolder.filePath(QStringLiteral(KRELLUM_INSTALLED_MODULES)));
+    return {programFolder.filePath(fileName), QDir::cleanPath(installedModules.filePath(fileName))};
 }
 
 } // namespace
@@ -38,7 +39,7 @@ Program::Program(State &state, const QString &stylesFolder, DialogPresets preset
     , m_stylesFolder(stylesFolder)
     , m_presets(std::move(presets))
     , m_painter(state, stylesFolder)
-    , m_sound(state.settings, stylesFolder, audioModulePaths())
+    , m_sound(state.settings, stylesFolder, modulePaths(QStringLiteral(KRELLUM_AUDIO_MODULE)))
     , m_net(state.settings)
 {
 }
