@@ -75,7 +75,7 @@ void Program::ShowNewGameDialog()
 
 void Program::LoadMainWindow()
 {
-    m_main = std::make_unique<frmMain>(m_state, *this, m_net);
+    m_main = std::make_unique<frmMain>(m_state, *this, m_net, modulePaths(QStringLiteral(KRELLUM_SOCKET_MODULE)));
     // The main window owns the dialog from now on, which keeps the dialog above it and out
     // of the task bar.
     m_newGame->setParent(m_main.get(), m_newGame->windowFlags());

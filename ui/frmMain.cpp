@@ -49,8 +49,9 @@ int16_t cellAt(double pixel, int16_t cellSize)
 
 } // namespace
 
-frmMain::frmMain(State &state, GameHost &host, NetConnection &net, QWidget *parent)
+frmMain::frmMain(State &state, GameHost &host, NetConnection &net, const QStringList &socketModule, QWidget *parent)
     : QMainWindow(parent)
+    , sckMain(new SocketControl(socketModule, this))
     , m_state(state)
     , m_host(host)
     , m_net(net)
@@ -106,7 +107,6 @@ void frmMain::createControls()
     client->setMinimumSize(pixels(6000 - FrameWidthTwips), pixels(5610 - FrameHeightTwips));
     setCentralWidget(client);
 
-    sckMain = new SocketControl(this);
     sckMain->setObjectName(QStringLiteral("sckMain"));
     txtCommand = placed(new QLineEdit(client), "txtCommand", twipsRect(1740, 6720, 7695, 315));
     rtfLog = placed(new QPlainTextEdit(client), "rtfLog", twipsRect(60, 5220, 9375, 1455));

@@ -184,7 +184,7 @@ void tst_mainWindow::hugeWindowIsDrawnWithinBounds()
     state.settings.StyleName = QStringLiteral("tst_mainWindow");
     PaintingHost host(state, styles.path());
     NetConnection net(state.settings);
-    frmMain window(state, host, net);
+    frmMain window(state, host, net, {});
     startPlaying(state, 1);
     host.painter.AttachBoard(window.picBoard);
 
