@@ -29,7 +29,7 @@ private:
 
 QHostAddress hostAddress(ListenAddress address)
 {
-    return address == ListenAddress::LoopbackOnly ? QHostAddress(QHostAddress::LocalHost) : QHostAddress(QHostAddress::Any);
+    return QHostAddress(address == ListenAddress::LoopbackOnly ? QHostAddress::LocalHost : QHostAddress::Any);
 }
 
 class TcpSocketBackend : public SocketBackend {

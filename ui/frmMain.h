@@ -29,7 +29,8 @@ public:
     // The window shows and changes the state, asks the rest of the program for what the game
     // needs through the host, and serves the network module's socket, chat and waits; its
     // socket loads the socket module from the first of the paths in socketModule that has it.
-    frmMain(State &state, GameHost &host, NetConnection &net, const QStringList &socketModule, QWidget *parent = nullptr);
+    frmMain(State &state, GameHost &host, NetConnection &net, const QStringList &socketModule,
+            QWidget *parent = nullptr);
 
     void Form_Load();
     void Form_Unload();
