@@ -2,10 +2,10 @@
 // their own on the default audio device. Nothing here decodes a file, so nothing can wait for
 // a decoder that a broken file has stalled.
 
+#include "audio/audioFormat.h"
 #include "view/soundOutput.h"
 
 #include <QAudioDevice>
-#include <QAudioFormat>
 #include <QAudioSink>
 #include <QBuffer>
 #include <QMediaDevices>
@@ -14,17 +14,6 @@
 #include <utility>
 
 namespace {
-
-QAudioFormat audioFormat(const PcmFormat &pcm)
-{
-    QAudioFormat format;
-    format.setChannelCount(pcm.channels);
-    format.setSampleRate(pcm.sampleRate);
-    format.setSampleFormat(pcm.bitsPerSample == 8    ? QAudioFormat::UInt8
-                           : pcm.bitsPerSample == 16 ? QAudioFormat::Int16
-                                                     : QAudioFormat::Int32);
-    return format;
-}
 
 class PcmOutput : public SoundOutput {
 public:

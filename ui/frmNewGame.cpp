@@ -3,6 +3,7 @@
 #include "core/modDefs.h"
 #include "core/numbers.h"
 #include "ui/dialogPresets.h"
+#include "ui/dialogTitleBar.h"
 #include "ui/placed.h"
 #include "ui/styleList.h"
 #include "ui/twips.h"
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -128,6 +130,8 @@ frmNewGame::frmNewGame(State &state, QString stylesFolder, QWidget *parent)
     createButtons();
     fitCaptions();
     connectEvents();
+    if (DialogTitleBar::neededOn(QGuiApplication::platformName()))
+        new DialogTitleBar(this);
 }
 
 // Each caption with the controls that follow it on its line.

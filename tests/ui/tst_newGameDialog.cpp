@@ -3,6 +3,7 @@
 #include "core/modDefs.h"
 #include "modalAnswer.h"
 #include "ui/dialogPresets.h"
+#include "ui/dialogTitleBar.h"
 #include "ui/frmNewGame.h"
 #include "ui/styleList.h"
 #include "view/testStyleFolder.h"
@@ -149,6 +150,8 @@ private slots:
     void captionsLeaveRoomToTheirNeighbours();
     void presetsAreTypedIntoTheBoxes();
     void presetModeOpensTheRemoteTab();
+    void ownTitleBarOnlyOnWayland();
+    void ownTitleBarLeavesTheControlsWhole();
 };
 
 void tst_newGameDialog::cleanup()
@@ -637,6 +640,36 @@ void tst_newGameDialog::presetModeOpensTheRemoteTab()
     QCOMPARE(settings.ServerPort, 6000);
     QCOMPARE(settings.RemoteAddress, QStringLiteral("192.0.2.7"));
     QCOMPARE(settings.LocalName, QStringLiteral("Druvo"));
+}
+
+void tst_newGameDialog::ownTitleBarOnlyOnWayland()
+{
+    QVERIFY(DialogTitleBar::neededOn(QStringLiteral("wayland")));
+    QVERIFY(DialogTitleBar::neededOn(QStringLiteral("wayland-egl")));
+    QVERIFY(!DialogTitleBar::neededOn(QStringLiteral("xcb")));
+    QVERIFY(!DialogTitleBar::neededOn(QStringLiteral("offscreen")));
+}
+
+// The bar takes the dialog's whole width at its top; every control keeps its size and its
+// place relative to the others, below the bar, and the dialog grows by the bar's height.
+void tst_newGameDialog::ownTitleBarLeavesTheControlsWhole()
+{
+    LoadedDialog loaded;
+    frmNewGame &d = loaded.dialog;
+    const QSize before = d.size();
+    QList<QRect> placesBefore;
+    const QList<QWidget *> children = d.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (const QWidget *child : children)
+        placesBefore.append(child->geometry());
+
+    const auto *bar = new DialogTitleBar(&d);
+
+    QCOMPARE(bar->text(), d.windowTitle());
+    QVERIFY(d.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(bar->geometry(), QRect(0, 0, before.width(), bar->height()));
+    QCOMPARE(d.size(), before + QSize(0, bar->height()));
+    for (qsizetype i = 0; i < children.size(); ++i)
+        QCOMPARE(children[i]->geometry(), placesBefore[i].translated(0, bar->height()));
 }
 
 QTEST_MAIN(tst_newGameDialog)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/modDefs.h"
 #include "recordingHost.h"
 #include "view/boardPainter.h"
 #include "view/styleSound.h"
