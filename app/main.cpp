@@ -8,6 +8,7 @@
 #include "view/styleFolder.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -37,6 +38,8 @@ int print(const QString &text)
 
 int printStyleCheck(const QString &folder)
 {
+    if (!QFileInfo(folder).isDir())
+        return refuse(QStringLiteral("There is no folder '%1'.").arg(folder));
     const StyleReport report = checkStyle(folder);
     print(report.lines.join(u'\n') + u'\n');
     return report.everyFileUsed ? 0 : 1;

@@ -176,6 +176,22 @@ Row clickDuringFloodRow(const Results &results, const QString &flood, const QStr
     return Row{what, figure, goal, worst < 100e6};
 }
 
+// The click's sound beside the same samples on a bare QAudioSink: both include the latency of
+// the recording that hears them.
+Row soundStartRow(const Results &results)
+{
+    const QString what = QStringLiteral("Sound heard after a click, Walnut, PulseAudio");
+    const QString goal = QStringLiteral("< 50 ms");
+    const QString click = QStringLiteral("soundStart/click");
+    const QString bare = QStringLiteral("soundStart/bareSink");
+    if (!results.contains(click) || !results.contains(bare))
+        return missing(what, goal);
+    if (failed(results[click]))
+        return Row{what, results[click].run.value(QLatin1String("error_message")).toString(), goal, false};
+    const QString figure = QStringLiteral("%1, a bare QAudioSink %2").arg(duration(results[click].nanoseconds), duration(results[bare].nanoseconds));
+    return Row{what, figure, goal, results[click].nanoseconds < 50e6};
+}
+
 // Both medians come from one run of firstWindow, which starts the two programs in turns.
 Row firstWindowRow(const Results &results)
 {
@@ -215,6 +231,7 @@ QList<Row> tableOf(const Results &results)
         clickDuringFloodRow(results, QStringLiteral("5 million 2-byte lines"), QStringLiteral("OneCharacterLines")),
         figureRow(results, QStringLiteral("Start-up to the New game dialog, first"), QStringLiteral("startUpFirst")),
         figureRow(results, QStringLiteral("Start-up to the New game dialog, again"), QStringLiteral("startUpAgain")),
+        soundStartRow(results),
         firstWindowRow(results),
     };
 }

@@ -1,9 +1,8 @@
 #include "net/socketControl.h"
 
-#include <QTcpServer>
-#include <QTcpSocket>
+#include "core/moduleEntry.h"
 
-#include <functional>
+#include <utility>
 
 namespace {
 
@@ -17,40 +16,37 @@ QString portRangeError()
     return QStringLiteral("The port is outside 0 to 65535");
 }
 
-// Hands each incoming request on as its descriptor instead of queueing a socket for it,
-// so that the owner decides which one request becomes the connection.
-class RequestServer : public QTcpServer {
-public:
-    RequestServer(QObject *parent, std::function<void(qintptr)> onRequest)
-        : QTcpServer(parent)
-        , m_onRequest(std::move(onRequest))
-    {
-    }
-
-protected:
-    void incomingConnection(qintptr descriptor) override { m_onRequest(descriptor); }
-
-private:
-    std::function<void(qintptr)> m_onRequest;
-};
-
 } // namespace
 
-SocketControl::SocketControl(QObject *parent, const QHostAddress &listenAddress)
+SocketControl::SocketControl(QStringList socketModule, QObject *parent, ListenAddress listenAddress)
     : QObject(parent)
+    , m_socketModule(std::move(socketModule))
     , m_listenAddress(listenAddress)
-    , m_server(new RequestServer(this, [this](qintptr descriptor) { emit connectionRequest(int32_t(descriptor)); }))
-    , m_socket(new QTcpSocket(this))
 {
-    m_socket->setReadBufferSize(ReadBufferBytes);
-    connect(m_socket, &QTcpSocket::readyRead, this, &SocketControl::dataArrival);
-    connect(m_socket, &QTcpSocket::connected, this, [this] {
-        m_attempting = false;
-        m_connected = true;
-        emit connected();
-    });
-    connect(m_socket, &QTcpSocket::errorOccurred, this, &SocketControl::onError);
-    connect(m_socket, &QTcpSocket::disconnected, this, &SocketControl::onDisconnected);
+}
+
+// Null when the socket module cannot be loaded, with the reason in errorText().
+SocketBackend *SocketControl::backend()
+{
+    if (m_backend)
+        return m_backend.get();
+    QString whyNot;
+    if (const QFunctionPointer entry = loadModuleEntry(m_socketModule, CreateSocketBackendName, whyNot))
+        m_backend.reset(reinterpret_cast<CreateSocketBackend>(entry)(events(), ReadBufferBytes));
+    else
+        m_errorText = QStringLiteral("The network module could not be loaded: %1").arg(whyNot);
+    return m_backend.get();
+}
+
+SocketEvents SocketControl::events()
+{
+    return {
+        .connectionRequested = [this](int32_t requestId) { emit connectionRequest(requestId); },
+        .dataArrived = [this] { emit dataArrival(); },
+        .connected = [this] { onConnected(); },
+        .failed = [this](const QString &why) { onError(why); },
+        .disconnected = [this] { onDisconnected(); },
+    };
 }
 
 void SocketControl::setLocalPort(int32_t port)
@@ -64,15 +60,18 @@ bool SocketControl::listen()
         m_errorText = portRangeError();
         return false;
     }
-    if (m_server->listen(m_listenAddress, quint16(m_localPort)))
+    SocketBackend *socket = backend();
+    if (!socket)
+        return false;
+    if (socket->listen(m_listenAddress, quint16(m_localPort)))
         return true;
-    m_errorText = m_server->errorString();
+    m_errorText = socket->serverError();
     return false;
 }
 
 int32_t SocketControl::listeningPort() const
 {
-    return m_server->serverPort();
+    return m_backend ? m_backend->listeningPort() : 0;
 }
 
 QString SocketControl::errorText() const
@@ -82,17 +81,20 @@ QString SocketControl::errorText() const
 
 void SocketControl::close()
 {
-    m_server->close();
+    if (!m_backend)
+        return;   // nothing was ever opened
+    m_backend->stopListening();
     // Cleared first: aborting our own connection is not the peer ending it.
     m_attempting = false;
     m_connected = false;
-    m_socket->abort();
+    m_backend->abort();
 }
 
 void SocketControl::accept(int32_t requestId)
 {
     m_endReason.clear();
-    m_connected = m_socket->setSocketDescriptor(requestId);
+    SocketBackend *socket = backend();
+    m_connected = socket && socket->takeOver(requestId);
 }
 
 void SocketControl::setRemoteHost(const QString &host)
@@ -109,51 +111,66 @@ void SocketControl::connectToRemote()
 {
     m_endReason.clear();
     m_attempting = true;
-    if (isPortNumber(m_remotePort)) {
-        m_socket->connectToHost(m_remoteHost, quint16(m_remotePort));
-        return;
+    if (!isPortNumber(m_remotePort)) {
+        failAttemptLater(portRangeError());
+    } else if (SocketBackend *socket = backend()) {
+        socket->connectToHost(m_remoteHost, quint16(m_remotePort));
+    } else {
+        failAttemptLater(m_errorText);
     }
-    // Reported like any other failed attempt: after the call, as an event.
-    QMetaObject::invokeMethod(this, [this] {
+}
+
+// Reported like any other failed attempt: after the call, as an event.
+void SocketControl::failAttemptLater(const QString &why)
+{
+    QMetaObject::invokeMethod(this, [this, why] {
         if (!m_attempting)
             return;
         m_attempting = false;
-        emit connectFailed(portRangeError());
+        emit connectFailed(why);
     }, Qt::QueuedConnection);
 }
 
 bool SocketControl::isConnected() const
 {
-    return m_socket->state() == QAbstractSocket::ConnectedState;
+    return m_backend && m_backend->isConnected();
 }
 
 void SocketControl::send(const QByteArray &bytes)
 {
-    m_socket->write(bytes);
+    if (m_backend)
+        m_backend->write(bytes);
 }
 
 qint64 SocketControl::unsentBytes() const
 {
-    return m_socket->bytesToWrite();
+    return m_backend ? m_backend->bytesToWrite() : 0;
 }
 
 bool SocketControl::hasData() const
 {
-    return m_socket->bytesAvailable() > 0;
+    return m_backend && m_backend->bytesAvailable() > 0;
 }
 
 QByteArray SocketControl::getData()
 {
-    return m_socket->readAll();
+    return m_backend ? m_backend->readAll() : QByteArray();
 }
 
-void SocketControl::onError()
+void SocketControl::onConnected()
+{
+    m_attempting = false;
+    m_connected = true;
+    emit connected();
+}
+
+void SocketControl::onError(const QString &why)
 {
     if (m_connected) {
-        m_endReason = m_socket->errorString();
+        m_endReason = why;
     } else if (m_attempting) {
         m_attempting = false;
-        emit connectFailed(m_socket->errorString());
+        emit connectFailed(why);
     }
 }
 

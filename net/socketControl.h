@@ -1,18 +1,23 @@
 #pragma once
 
+#include "net/socketBackend.h"
+
 #include <QByteArray>
-#include <QHostAddress>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
-
-class QTcpServer;
-class QTcpSocket;
+#include <memory>
 
 // The main window's TCP socket, sckMain: one object that listens, accepts and carries the
 // one connection, with its events delivered on the user-interface thread. Its operations
 // are those the network module relies on; what they mean for a game is the module's business.
+//
+// The socket itself is a backend in the socket module, loaded by the first operation that
+// needs it (listen, connectToRemote, accept). Until then this is a socket that is closed and
+// connected to nothing; if the module cannot be loaded, listening and connecting fail as
+// they would for any other reason.
 class SocketControl : public QObject {
     Q_OBJECT
 public:
@@ -21,9 +26,11 @@ public:
     // this program's memory.
     static constexpr qint64 ReadBufferBytes = 64 * 1024;
 
-    // A game is hosted for a peer on another machine, so listening covers every interface
-    // unless a narrower address is given (tests keep to the loopback).
-    explicit SocketControl(QObject *parent = nullptr, const QHostAddress &listenAddress = QHostAddress::Any);
+    // The socket module is looked for at each of the paths in turn. A game is hosted for a
+    // peer on another machine, so listening covers every interface unless told otherwise
+    // (tests keep to the loopback).
+    explicit SocketControl(QStringList socketModule, QObject *parent = nullptr,
+                           ListenAddress listenAddress = ListenAddress::AnyInterface);
 
     void setLocalPort(int32_t port);
     // Starts taking connection requests and returns at once; false when the port cannot be
@@ -60,12 +67,16 @@ signals:
     void connectionEnded(const QString &why);
 
 private:
-    void onError();
+    SocketBackend *backend();
+    SocketEvents events();
+    void failAttemptLater(const QString &why);
+    void onConnected();
+    void onError(const QString &why);
     void onDisconnected();
 
-    QHostAddress m_listenAddress;
-    QTcpServer *m_server;
-    QTcpSocket *m_socket;
+    QStringList m_socketModule;
+    ListenAddress m_listenAddress;
+    std::unique_ptr<SocketBackend> m_backend;   // once an operation has needed it
     int32_t m_localPort = 0;
     QString m_remoteHost;
     int32_t m_remotePort = 0;

@@ -49,8 +49,9 @@ int16_t cellAt(double pixel, int16_t cellSize)
 
 } // namespace
 
-frmMain::frmMain(State &state, GameHost &host, NetConnection &net, QWidget *parent)
+frmMain::frmMain(State &state, GameHost &host, NetConnection &net, const QStringList &socketModule, QWidget *parent)
     : QMainWindow(parent)
+    , sckMain(new SocketControl(socketModule, this))
     , m_state(state)
     , m_host(host)
     , m_net(net)
@@ -106,7 +107,6 @@ void frmMain::createControls()
     client->setMinimumSize(pixels(6000 - FrameWidthTwips), pixels(5610 - FrameHeightTwips));
     setCentralWidget(client);
 
-    sckMain = new SocketControl(this);
     sckMain->setObjectName(QStringLiteral("sckMain"));
     txtCommand = placed(new QLineEdit(client), "txtCommand", twipsRect(1740, 6720, 7695, 315));
     rtfLog = placed(new QPlainTextEdit(client), "rtfLog", twipsRect(60, 5220, 9375, 1455));
@@ -121,8 +121,13 @@ void frmMain::createControls()
     picBoard = placed(new BoardSurface(m_state, client), "picBoard", twipsRect(4260, 0, 5160, 5100));
     picBoard->setAccessibleName(QStringLiteral("Board"));
     m_cancelWait = new WaitCancelButton(picBoard);
-    lblChat = captioned(placed(new QLabel(QStringLiteral("Message\\command"), client), "lblChat", twipsRect(120, 6780, 1455, 195)));
+    lblChat = placed(new QLabel(QStringLiteral("Message\\command"), client), "lblChat", twipsRect(120, 6780, 1455, 195));
     lblChat->setBuddy(txtCommand);   // names the message line for a screen reader
+    m_captions.add({lblCurrentPlayerStat, lblCurrentPlayer});
+    m_captions.add({lblCurrentTurnStat, lblCurrentTurn});
+    m_captions.add({chkDebugRow});
+    m_captions.add({lblChat, txtCommand});
+    m_captions.fit();
     setTabOrder();
 }
 
@@ -140,14 +145,14 @@ void frmMain::createStatusFrame(QWidget *client)
     framStatus = placed(new QFrame(client), "framStatus", twipsRect(60, -60, 4095, 5175));
     framStatus->setFrameStyle(QFrame::Box | QFrame::Sunken);
     framStatus->setAccessibleName(QStringLiteral("Status"));
-    chkDebugRow = captioned(placed(new QCheckBox(QStringLiteral("Debug row checking"), framStatus), "chkDebugRow",
-                         twipsRect(240, 4740, 1815, 195)));
-    lblCurrentPlayerStat = captioned(placed(new QLabel(QStringLiteral("Current player"), framStatus), "lblCurrentPlayerStat",
-                                  twipsRect(180, 360, 1155, 195)));
+    chkDebugRow = placed(new QCheckBox(QStringLiteral("Debug row checking"), framStatus), "chkDebugRow",
+                         twipsRect(240, 4740, 1815, 195));
+    lblCurrentPlayerStat = placed(new QLabel(QStringLiteral("Current player"), framStatus), "lblCurrentPlayerStat",
+                                  twipsRect(180, 360, 1155, 195));
     lblCurrentPlayer = placed(borderedLabel(new QLabel(QStringLiteral("Player 1"), framStatus), QStringLiteral("Current player")), "lblCurrentPlayer",
                               twipsRect(1380, 300, 2475, 255));
-    lblCurrentTurnStat = captioned(placed(new QLabel(QStringLiteral("Current turn"), framStatus), "lblCurrentTurnStat",
-                                twipsRect(180, 660, 1155, 195)));
+    lblCurrentTurnStat = placed(new QLabel(QStringLiteral("Current turn"), framStatus), "lblCurrentTurnStat",
+                                twipsRect(180, 660, 1155, 195));
     lblCurrentTurn = placed(borderedLabel(new QLabel(QStringLiteral("1"), framStatus), QStringLiteral("Current turn")), "lblCurrentTurn",
                             twipsRect(1380, 600, 615, 255));
 }
@@ -227,7 +232,6 @@ void frmMain::picBoard_MouseUp(QPointF position)
 {
     const int16_t column = cellAt(position.x(), m_state.metrics.CellSize);
     const int16_t row = cellAt(position.y(), m_state.metrics.CellSize);
-    picBoard->placeCursor(QPoint(column, row));
     placeMarkOn(column, row);
 }
 
@@ -285,6 +289,16 @@ void frmMain::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     requestPaint();
+}
+
+// A new font, from the desktop or set on the window, needs room of its own for the captions.
+void frmMain::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        m_captions.fit();
+        requestPaint();
+    }
 }
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)

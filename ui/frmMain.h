@@ -1,8 +1,10 @@
 #pragma once
 
+#include "ui/captionRows.h"
 #include "ui/modLog.h"
 
 #include <QMainWindow>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -25,8 +27,10 @@ class frmMain : public QMainWindow {
     Q_OBJECT
 public:
     // The window shows and changes the state, asks the rest of the program for what the game
-    // needs through the host, and serves the network module's socket, chat and waits.
-    frmMain(State &state, GameHost &host, NetConnection &net, QWidget *parent = nullptr);
+    // needs through the host, and serves the network module's socket, chat and waits; its
+    // socket loads the socket module from the first of the paths in socketModule that has it.
+    frmMain(State &state, GameHost &host, NetConnection &net, const QStringList &socketModule,
+            QWidget *parent = nullptr);
 
     void Form_Load();
     void Form_Unload();
@@ -62,6 +66,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -86,11 +91,14 @@ private:
     bool layOutPass();
     int32_t outerWidth() const;
     int32_t outerHeight() const;
+    int32_t smallestStatusWidth() const;
+    int32_t boardHeightInTwips() const;
 
     State &m_state;
     GameHost &m_host;
     NetConnection &m_net;
     MessageLog m_log;
+    CaptionRows m_captions;
     WaitCancelButton *m_cancelWait;
     bool m_paintRequested = false;
 };

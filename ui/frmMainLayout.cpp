@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <algorithm>
 #include <array>
 #include <tuple>
 
@@ -25,6 +26,7 @@ namespace {
 // as the pass before left them; three passes do, and the fourth finds nothing to change.
 constexpr int MaxLayoutPasses = 6;
 
+int32_t leftOf(const QWidget *widget) { return twips(widget->x()); }
 int32_t topOf(const QWidget *widget) { return twips(widget->y()); }
 int32_t widthOf(const QWidget *widget) { return twips(widget->width()); }
 int32_t heightOf(const QWidget *widget) { return twips(widget->height()); }
@@ -69,6 +71,23 @@ int32_t frmMain::outerHeight() const
     return twips(centralWidget()->height()) + FrameHeightTwips;
 }
 
+// The status frame's smallest width: room for its switch, its turn box and a name box as
+// wide as that, and the margin the design leaves on the right.
+int32_t frmMain::smallestStatusWidth() const
+{
+    const auto rightOf = [](const QWidget *widget) { return twips(widget->x() + widget->width()); };
+    return std::max({rightOf(chkDebugRow), rightOf(lblCurrentTurn), leftOf(lblCurrentPlayer) + widthOf(lblCurrentTurn)}) +
+           180;
+}
+
+// The board is as tall as the status frame lets it be, but in a window narrower than that
+// it would run off the right edge: then it is no taller than the width left beside a status
+// frame of its smallest width.
+int32_t frmMain::boardHeightInTwips() const
+{
+    return std::min(heightOf(framStatus) - 60, outerWidth() - 390 - smallestStatusWidth());
+}
+
 // The smallest outer size is the window's minimum size, which Form_Paint holds before
 // it lays out, so no pass needs to enlarge the window itself.
 void frmMain::layOut()
@@ -94,15 +113,18 @@ bool frmMain::layOutPass()
     // before left them; the frame changes only further down.
     setWidth(picBoard, boardWidthInTwips(m_state));
     setLeft(picBoard, widthOf(framStatus) + 210);
-    setHeight(picBoard, heightOf(framStatus) - 60);
+    setHeight(picBoard, boardHeightInTwips());
     m_state.metrics = cellMetrics(picBoard->height(), m_state.settings.BoardWidth);
     setWidth(framStatus, outerWidth() - boardWidthInTwips(m_state) - 390);
     setHeight(framStatus, outerHeight() - 2610);
-    setWidth(lblCurrentPlayer, widthOf(framStatus) - 1560);
+    // The name box and the message line keep their right edges where the design has them
+    // (frame width - 1560 and log width - caption width - 225, from their designed left
+    // edges), also when a grown caption has moved them right.
+    setWidth(lblCurrentPlayer, widthOf(framStatus) - 180 - leftOf(lblCurrentPlayer));
     setTop(chkDebugRow, topOf(framStatus) + heightOf(framStatus) - 360);
     setTop(rtfLog, heightOf(picBoard) + 120);
     setWidth(rtfLog, outerWidth() - 225);
-    setWidth(txtCommand, widthOf(rtfLog) - widthOf(lblChat) - 225);
+    setWidth(txtCommand, leftOf(rtfLog) + widthOf(rtfLog) - leftOf(txtCommand));
     setTop(txtCommand, topOf(rtfLog) + heightOf(rtfLog) + 30);
     setTop(lblChat, topOf(rtfLog) + heightOf(rtfLog) + 90);
 

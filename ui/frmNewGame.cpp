@@ -3,6 +3,7 @@
 #include "core/modDefs.h"
 #include "core/numbers.h"
 #include "ui/dialogPresets.h"
+#include "ui/dialogTitleBar.h"
 #include "ui/placed.h"
 #include "ui/styleList.h"
 #include "ui/twips.h"
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -80,7 +82,7 @@ void boundToTheAcceptedSize(Settings &settings)
 
 QLabel *label(const char *name, const QString &caption, const QRect &geometry, QWidget *frame)
 {
-    return captioned(placed(new QLabel(caption, frame), name, geometry));
+    return placed(new QLabel(caption, frame), name, geometry);
 }
 
 QLineEdit *textBox(const char *name, const QString &text, const QRect &geometry, QLabel *caption)
@@ -126,7 +128,36 @@ frmNewGame::frmNewGame(State &state, QString stylesFolder, QWidget *parent)
     createLocalFrame();
     createRemoteFrame();
     createButtons();
+    fitCaptions();
     connectEvents();
+    if (DialogTitleBar::neededOn(QGuiApplication::platformName()))
+        new DialogTitleBar(this);
+}
+
+// Each caption with the controls that follow it on its line.
+void frmNewGame::fitCaptions()
+{
+    m_captions.add({lblBoardSize, txtBoardSize});
+    m_captions.add({lblWinCells, txtCellsWin});
+    m_captions.add({lblObstacles, txtObstacles});
+    m_captions.add({lblStyle});
+    m_captions.add({chkPlaySounds});
+    m_captions.add({lblPlayer1, txtPlayer1Name, chkComputer1});
+    m_captions.add({lblPlayer2, txtPlayer2Name, chkComputer2});
+    m_captions.add({lblYourName, txtYourName});
+    m_captions.add({optServer});
+    m_captions.add({lblServerPort, txtServerPort});
+    m_captions.add({optClient});
+    m_captions.add({lblIP, txtIP, lblClientPort, txtClientPort});
+    m_captions.fit();
+}
+
+// A new font, from the desktop or set on the dialog, needs room of its own for the captions.
+void frmNewGame::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        m_captions.fit();
 }
 
 void frmNewGame::createBoardFrame()
@@ -142,8 +173,8 @@ void frmNewGame::createBoardFrame()
     cmbStyle = placed(new QComboBox(framBoard), "cmbStyle", twipsRect(2700, 540, 1995, 315));
     cmbStyle->addItem(QStringLiteral("Default"));
     lblStyle->setBuddy(cmbStyle);
-    chkPlaySounds = captioned(placed(new QCheckBox(QStringLiteral("Play sounds"), framBoard), "chkPlaySounds",
-                           twipsRect(2760, 960, 1395, 255)));
+    chkPlaySounds = placed(new QCheckBox(QStringLiteral("Play sounds"), framBoard), "chkPlaySounds",
+                           twipsRect(2760, 960, 1395, 255));
     chkPlaySounds->setChecked(true);
 }
 
@@ -153,13 +184,13 @@ void frmNewGame::createLocalFrame()
     lblPlayer1 = label("lblPlayer1", QStringLiteral("Player 1"), twipsRect(240, 960, 975, 195), framLocal);
     txtPlayer1Name = textBox("txtPlayer1Name", QStringLiteral("Tobrunk"), twipsRect(1260, 840, 2115, 315), lblPlayer1);
     txtPlayer1Name->setMaxLength(MaxNameLength);
-    chkComputer1 = captioned(placed(new QCheckBox(QStringLiteral("Computer"), framLocal), "chkComputer1",
-                          twipsRect(3540, 840, 975, 315)));
+    chkComputer1 = placed(new QCheckBox(QStringLiteral("Computer"), framLocal), "chkComputer1",
+                          twipsRect(3540, 840, 975, 315));
     lblPlayer2 = label("lblPlayer2", QStringLiteral("Player 2"), twipsRect(240, 1320, 975, 195), framLocal);
     txtPlayer2Name = textBox("txtPlayer2Name", QStringLiteral("Qel"), twipsRect(1260, 1200, 2115, 315), lblPlayer2);
     txtPlayer2Name->setMaxLength(MaxNameLength);
-    chkComputer2 = captioned(placed(new QCheckBox(QStringLiteral("Computer"), framLocal), "chkComputer2",
-                          twipsRect(3540, 1200, 975, 315)));
+    chkComputer2 = placed(new QCheckBox(QStringLiteral("Computer"), framLocal), "chkComputer2",
+                          twipsRect(3540, 1200, 975, 315));
 }
 
 void frmNewGame::createRemoteFrame()
@@ -168,12 +199,12 @@ void frmNewGame::createRemoteFrame()
     framRemote = page("framRemote", QStringLiteral("Remote"), twipsRect(5160, 2040, 4755, 2415), this);
     lblYourName = label("lblYourName", QStringLiteral("Your name"), twipsRect(240, 420, 915, 195), framRemote);
     txtYourName = textBox("txtYourName", QStringLiteral("Druvo"), twipsRect(1260, 300, 2115, 315), lblYourName);
-    optServer = captioned(placed(new QRadioButton(QStringLiteral("Server"), framRemote), "optServer",
-                       twipsRect(300, 840, 1695, 195)));
+    optServer = placed(new QRadioButton(QStringLiteral("Server"), framRemote), "optServer",
+                       twipsRect(300, 840, 1695, 195));
     lblServerPort = label("lblServerPort", QStringLiteral("Port"), twipsRect(720, 1140, 435, 195), framRemote);
     txtServerPort = textBox("txtServerPort", QStringLiteral("5011"), twipsRect(1680, 1080, 675, 255), lblServerPort);
-    optClient = captioned(placed(new QRadioButton(QStringLiteral("Client"), framRemote), "optClient",
-                       twipsRect(300, 1560, 1215, 195)));
+    optClient = placed(new QRadioButton(QStringLiteral("Client"), framRemote), "optClient",
+                       twipsRect(300, 1560, 1215, 195));
     lblIP = label("lblIP", QStringLiteral("IP adress"), twipsRect(720, 1860, 675, 195), framRemote);
     txtIP = textBox("txtIP", QStringLiteral("127.0.0.1"), twipsRect(1680, 1800, 1035, 255), lblIP);
     lblClientPort = label("lblClientPort", QStringLiteral("Port"), twipsRect(3180, 1860, 375, 195), framRemote);
@@ -248,6 +279,7 @@ void frmNewGame::cmdAccept_Click()
 {
     writeBoardSettings();
     writePlayers();
+    writeStyleSettings();
     writeNetworkSettings();
     accept();
 }
@@ -260,6 +292,11 @@ void frmNewGame::writeBoardSettings()
     settings.ObstacleCount = roundedTo<int16_t>(numberIn(txtObstacles));
     settings.CellsToWin = roundedTo<int16_t>(numberIn(txtCellsWin));
     boundToTheAcceptedSize(settings);
+}
+
+void frmNewGame::writeStyleSettings()
+{
+    Settings &settings = m_state.settings;
     settings.StyleName = cmbStyle->currentText();
     settings.PlaySounds = chkPlaySounds->isChecked();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/captionRows.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -69,11 +71,15 @@ public slots:
     // Escape and the window manager's close both end up here; Accept is the one way out.
     void reject() override;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void createBoardFrame();
     void createLocalFrame();
     void createRemoteFrame();
     void createButtons();
+    void fitCaptions();
     void connectEvents();
 
     void cmdAccept_Click();
@@ -85,9 +91,11 @@ private:
 
     void writeBoardSettings();
     void writePlayers();
+    void writeStyleSettings();
     void writeNetworkSettings();
     uint8_t chosenGameMode() const;
 
     State &m_state;
     QString m_stylesFolder;
+    CaptionRows m_captions;
 };

@@ -6,8 +6,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <algorithm>
-
 // Names a control as the design names it and puts it at its designed place.
 template<typename Widget>
 Widget *placed(Widget *widget, const char *name, const QRect &geometry)
@@ -24,13 +22,4 @@ inline QFont designedFont()
     QFont font = QApplication::font();
     font.setPointSizeF(8);
     return font;
-}
-
-// Fonts differ from one desktop to the next: a caption whose text needs more room than
-// designed grows to the right, into the gap the design leaves before the next control.
-template<typename Widget>
-Widget *captioned(Widget *widget)
-{
-    widget->resize(std::max(widget->width(), widget->sizeHint().width()), widget->height());
-    return widget;
 }

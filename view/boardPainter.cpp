@@ -99,6 +99,7 @@ void BoardPainter::DrawCell(int16_t x, int16_t y)
     if (!m_picture || !board.contains(x, y))
         return;
     const uint8_t owner = board(x, y).Owner;
+    m_picture->forgetFrame(x, y);   // the cell is drawn afresh, its frame gone
     if (!drawnStyle()) {
         drawBitmapCell(x, y, owner);
         return;
@@ -127,6 +128,7 @@ void BoardPainter::HighlightCell(int16_t x, int16_t y, uint32_t colour)
         return;
     if (drawnStyle() || !copyStyleImage(HighlightImage, x, y, RasterOp::SourceAnd))
         defaultStyle::frame(*m_picture, m_state, x, y, colour);
+    m_picture->noteFrame(x, y);
 }
 
 void BoardPainter::HighlightLine(const WinningLine &line)

@@ -66,6 +66,27 @@ void BoardSurface::setBackColor(QColor colour)
 {
     m_backColor = colour;
     m_image.fill(colour);
+    m_framedCells.clear();
+    update();
+}
+
+void BoardSurface::noteFrame(int16_t x, int16_t y)
+{
+    m_framedCells.insert(QPoint(x, y));
+    if (QPoint(x, y) == cursorSquare())
+        update();   // the cursor gives way to the frame
+}
+
+void BoardSurface::forgetFrame(int16_t x, int16_t y)
+{
+    m_framedCells.remove(QPoint(x, y));
+}
+
+void BoardSurface::showCursor(bool shown)
+{
+    if (m_cursorShown == shown)
+        return;
+    m_cursorShown = shown;
     update();
 }
 
@@ -83,16 +104,20 @@ void BoardSurface::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
         return;
     }
-    if (choosesSquare(event->key())) {
-        emit squareChosen(int16_t(square.x()), int16_t(square.y()));
-        return;
-    }
+    // A key that moves or uses the cursor first shows it where it is; then it does its work.
     const QPoint step = arrowStep(event->key());
-    if (step.isNull()) {
+    if (!choosesSquare(event->key()) && step.isNull()) {
         QWidget::keyPressEvent(event);
         return;
     }
-    placeCursor(square + step);   // at an edge the cursor stays where it is
+    if (!m_cursorShown) {
+        showCursor(true);
+        return;
+    }
+    if (choosesSquare(event->key()))
+        emit squareChosen(int16_t(square.x()), int16_t(square.y()));
+    else
+        placeCursor(square + step);   // at an edge the cursor stays where it is
 }
 
 void BoardSurface::placeCursor(QPoint square)
@@ -108,9 +133,14 @@ void BoardSurface::placeCursor(QPoint square)
         boardAccessible::announceFocus(this);
 }
 
+// Reached with the keyboard, the board shows its cursor; reached with the mouse, it does not.
 void BoardSurface::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        showCursor(true);
+    else if (event->reason() == Qt::MouseFocusReason)
+        showCursor(false);
     update();
     // Qt tells assistive technology of the focused board itself after this handler; the
     // cell is told later, from the event loop, so that it is what a screen reader keeps.
@@ -131,7 +161,7 @@ void BoardSurface::paintEvent(QPaintEvent *event)
     if (!m_image.rect().contains(event->rect()))
         painter.fillRect(event->rect(), m_backColor);
     painter.drawImage(event->rect().topLeft(), m_image, event->rect());
-    if (hasFocus())
+    if (hasFocus() && m_cursorShown && !m_framedCells.contains(cursorSquare()))
         drawCursor(painter);
 }
 
@@ -167,7 +197,9 @@ void BoardSurface::resizeEvent(QResizeEvent *event)
     m_image = grown;
 }
 
+// A click is the mouse's way to play: the keyboard's cursor goes until the keyboard is used.
 void BoardSurface::mouseReleaseEvent(QMouseEvent *event)
 {
+    showCursor(false);
     emit mouseReleased(event->position());
 }

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QSet>
 #include <QWidget>
 
 #include <cstdint>
@@ -16,8 +17,10 @@ struct State;
 // drawing survives being covered. Its inner area is its whole area, measured in pixels.
 //
 // It also takes keyboard focus: the arrow keys move a cursor over the squares and Space or
-// Enter chooses the square under it. The cursor is drawn over the copied image while the
-// surface has focus and never into the image, so it changes no pixel the painter owns.
+// Enter chooses the square under it. The cursor shows only for the keyboard: once the board
+// is reached with Tab or a key is used on it, and until the next click. It is drawn over the
+// copied image, never into it, and not on a square the game has framed, so it changes no
+// pixel the painter owns and hides none of the game's frames.
 class BoardSurface : public QWidget {
     Q_OBJECT
 public:
@@ -51,9 +54,12 @@ public:
     // The keyboard cursor's square, (column, row), kept within the allocated board, which
     // a new game may have made smaller; (-1, -1) while there is no board.
     QPoint cursorSquare() const;
-    // Puts the cursor on a square, or on the nearest square of the board; a click does,
-    // so that the keyboard goes on from the square last clicked.
-    void placeCursor(QPoint square);
+    bool cursorShown() const { return m_cursorShown; }
+
+    // The painter tells which squares carry a frame of the game's (a highlight, the line
+    // search's), which the cursor must leave visible; a clear of the picture forgets them all.
+    void noteFrame(int16_t x, int16_t y);
+    void forgetFrame(int16_t x, int16_t y);
 
 signals:
     // Any mouse button released over the surface, at a position in its pixels.
@@ -70,6 +76,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Puts the cursor on a square, or on the nearest square of the board.
+    void placeCursor(QPoint square);
+    void showCursor(bool shown);
     QSize boardSize() const;
     QPoint withinBoard(QPoint square) const;
     void drawCursor(QPainter &painter) const;
@@ -79,5 +88,7 @@ private:
     QColor m_backColor = Qt::black;   // the designed background
     int m_drawWidth = 4;              // the designed drawing width
     QPoint m_cursor;
+    bool m_cursorShown = false;
+    QSet<QPoint> m_framedCells;
     surfaceDrawing::DrawingCache m_drawingCache;
 };

@@ -5,15 +5,26 @@
 
 #include <utility>
 
-StyleSound::StyleSound(const Settings &settings, QString stylesFolder)
+StyleSound::StyleSound(const Settings &settings, QString stylesFolder, QStringList audioModule)
     : m_settings(settings)
     , m_stylesFolder(std::move(stylesFolder))
+    , m_player(std::move(audioModule))
 {
+}
+
+bool StyleSound::soundsOn() const
+{
+    return !drawnStyleChosen(m_settings) && m_settings.PlaySounds;
 }
 
 void StyleSound::PlayStyleSound(const QString &file)
 {
-    if (drawnStyleChosen(m_settings) || !m_settings.PlaySounds)
-        return;
-    m_player.play(styleFilePath(m_stylesFolder, m_settings.StyleName, file));
+    if (soundsOn())
+        m_player.play(styleFilePath(m_stylesFolder, m_settings.StyleName, file));
+}
+
+void StyleSound::prepareForGame()
+{
+    if (soundsOn())
+        m_player.prepare();
 }

@@ -3,6 +3,7 @@
 #include "view/soundPlayer.h"
 
 #include <QString>
+#include <QStringList>
 
 struct Settings;
 
@@ -10,13 +11,19 @@ struct Settings;
 // silent with the drawn style or with sounds off.
 class StyleSound {
 public:
-    StyleSound(const Settings &settings, QString stylesFolder);
+    // The sounds are the style folders' in stylesFolder, played through the audio module
+    // found at the first of the paths in audioModule that has one.
+    StyleSound(const Settings &settings, QString stylesFolder, QStringList audioModule = {});
 
     void PlayStyleSound(const QString &file);
+    // A game begins: if its style plays sounds, the audio is made ready before the first.
+    void prepareForGame();
 
     SoundPlayer &player() { return m_player; }
 
 private:
+    bool soundsOn() const;
+
     const Settings &m_settings;
     QString m_stylesFolder;
     SoundPlayer m_player;

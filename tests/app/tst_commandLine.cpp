@@ -114,6 +114,8 @@ void tst_commandLine::programAnswersWithoutAWindow_data()
     QTest::newRow("--check-style of a folder with nothing in it") << QStringList{"--check-style", "."} << 1
                                                                 << "cell.bmp: not used, drawn as the built-in style draws it: missing\n"
                                                                 << true;
+    QTest::newRow("--check-style of no folder") << QStringList{"--check-style", "nowhere"} << 2
+                                               << "krellum: There is no folder 'nowhere'.\n" << true;
 }
 
 // The real program, mostly with no display: those command lines must be answered before

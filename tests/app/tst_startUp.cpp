@@ -113,7 +113,7 @@ void tst_startUp::firstGameIsSetUpAndCaptioned()
 void tst_startUp::windowsShowTheApplicationIcon()
 {
     setApplicationIcon();
-    const QImage drawn = QIcon(QStringLiteral(":/org.krellum.Krellum.svg")).pixmap(48).toImage();
+    const QImage drawn = QImage(QStringLiteral(":/icons/48/org.krellum.Krellum.png")).convertToFormat(QImage::Format_ARGB32);
     QVERIFY(!drawn.isNull());
     QPointer<frmNewGame> dialog;
     acceptTheDialog(dialog);
@@ -121,8 +121,8 @@ void tst_startUp::windowsShowTheApplicationIcon()
     modMain::Main(m_state, *m_program);
 
     QVERIFY(dialog);
-    QCOMPARE(dialog->windowIcon().pixmap(48).toImage(), drawn);
-    QCOMPARE(m_program->mainWindow()->windowIcon().pixmap(48).toImage(), drawn);
+    QCOMPARE(dialog->windowIcon().pixmap(48).toImage().convertToFormat(QImage::Format_ARGB32), drawn);
+    QCOMPARE(m_program->mainWindow()->windowIcon().pixmap(48).toImage().convertToFormat(QImage::Format_ARGB32), drawn);
 }
 
 void tst_startUp::newGameDuringAGameAsksFirst_data()

@@ -293,7 +293,11 @@ void tst_controller::boardIsNotReadWhileTheNewGameIsSetUp()
     host.onDialog = [&] { state.settings.BoardWidth = state.settings.BoardHeight = 3; };
     modGame::NewGame(state, host);
     modGame::chooseSquare(state, host, 0, 0);
-    host.onDialog = [&] { state.settings.BoardWidth = state.settings.BoardHeight = 20; };
+    // No obstacle may take the square the click is tried on once the board is ready.
+    host.onDialog = [&] {
+        state.settings.BoardWidth = state.settings.BoardHeight = 20;
+        state.settings.ObstacleCount = 0;
+    };
 
     modGame::NewGame(state, host);
 

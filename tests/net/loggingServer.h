@@ -1,5 +1,6 @@
 #pragma once
 
+#include "builtSocketModule.h"
 #include "core/modDefs.h"
 #include "net/netConnection.h"
 #include "net/socketControl.h"
@@ -48,7 +49,7 @@ public:
     Settings settings;
     QPlainTextEdit logBox;
     MessageLog log;
-    SocketControl socket{nullptr, QHostAddress::LocalHost};
+    SocketControl socket{builtSocketModule(), nullptr, ListenAddress::LoopbackOnly};
     NetConnection net{settings};
     QTcpSocket peer;
 };

@@ -1,9 +1,11 @@
+#include "builtSocketModule.h"
 #include "core/modDefs.h"
 #include "net/chatLineFramer.h"
 #include "net/netConnection.h"
 #include "net/socketControl.h"
 #include "startGame.h"
 
+#include <QHostAddress>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -46,7 +48,7 @@ quint16 portInLog(const QStringList &log)
 struct Side {
     Settings settings;
     QStringList log;
-    SocketControl socket{nullptr, QHostAddress::LocalHost};
+    SocketControl socket{builtSocketModule(), nullptr, ListenAddress::LoopbackOnly};
     NetConnection net{settings};
 
     Side()

@@ -1,9 +1,11 @@
+#include "builtSocketModule.h"
 #include "net/netConnection.h"
 #include "net/socketControl.h"
 #include "startGame.h"
 #include "tests/ui/mainWindowTable.h"
 
 #include <QAction>
+#include <QHostAddress>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -23,7 +25,7 @@ const QString cancelled = QStringLiteral("** Waiting cancelled: no connection wa
 
 // A main window serving its network module, which has a socket of its own on the loopback.
 struct ServingWindow {
-    SocketControl socket{nullptr, QHostAddress::LocalHost};
+    SocketControl socket{builtSocketModule(), nullptr, ListenAddress::LoopbackOnly};
     MainWindowTable table;
     frmMain &window = table.window;
     QSignalSpy moduleLines{&table.net, &NetConnection::logLine};

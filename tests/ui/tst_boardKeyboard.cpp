@@ -1,5 +1,6 @@
 #include "mainWindowTable.h"
 #include "view/boardAccessible.h"
+#include "view/boardPainter.h"
 #include "view/boardSurface.h"
 
 #include <QAccessible>
@@ -39,13 +40,17 @@ bool showPlaying(MainWindowTable &table)
     return QTest::qWaitForWindowActive(&table.window);
 }
 
-// Shows the window and gives the board the focus; true once it has it.
-bool showAndFocusTheBoard(frmMain &window)
+// Shows the window and reaches the board with Tab from the message line, as a keyboard
+// player does; true once the board has the focus.
+bool showAndTabToTheBoard(frmMain &window)
 {
     window.show();
     if (!QTest::qWaitForWindowActive(&window))
         return false;
-    window.picBoard->setFocus();
+    window.txtCommand->setFocus();
+    if (!QTest::qWaitFor([&window] { return window.txtCommand->hasFocus(); }))
+        return false;
+    QTest::keyClick(window.txtCommand, Qt::Key_Tab);
     return QTest::qWaitFor([&window] { return window.picBoard->hasFocus(); });
 }
 
@@ -88,6 +93,9 @@ private slots:
     void keysPlayAsClicksWould();
     void tabGoesRoundTheWindow();
     void cursorIsDrawnOverThePicture();
+    void cursorShowsOnlyForTheKeyboard();
+    void clickWithoutAGameChangesNoPixel();
+    void cursorLeavesTheGamesFramesVisible();
     void accessibleFocusFollowsTheCursor();
 };
 
@@ -132,10 +140,11 @@ void tst_boardKeyboard::keysPlayAsClicksWould()
     for (QPoint square : clicks)
         emit board->mouseReleased(QPointF(square * 40 + QPoint(20, 20)));
     const QStringList byMouse = outcome(table);
-    QCOMPARE(board->cursorSquare(), clicks.last());   // the keyboard goes on from there
+    QCOMPARE(board->cursorSquare(), QPoint(0, 0));   // clicks neither move the cursor
+    QVERIFY(!board->cursorShown());                   // nor show it
 
     startAfresh(table, int16_t(cellsToWin));
-    board->placeCursor(QPoint(0, 0));
+    QTest::keyClick(board, Qt::Key_Up);   // the first key shows the cursor where it is
     for (int key : keys)
         QTest::keyClick(board, Qt::Key(key));
 
@@ -169,7 +178,7 @@ void tst_boardKeyboard::cursorIsDrawnOverThePicture()
     const QImage picture = visiblePart(board);
     QCOMPARE(onScreen(board), picture);
 
-    QVERIFY(showAndFocusTheBoard(window));
+    QVERIFY(showAndTabToTheBoard(window));
     QTest::keyClick(&board, Qt::Key_Right);
     QTest::keyClick(&board, Qt::Key_Down);
 
@@ -195,7 +204,7 @@ void tst_boardKeyboard::accessibleFocusFollowsTheCursor()
     QVERIFY(showPlaying(table));
     QVERIFY(!focusedCell(surface));
 
-    QVERIFY(showAndFocusTheBoard(window));
+    QVERIFY(showAndTabToTheBoard(window));
     QCOMPARE(focusedCell(surface)->text(QAccessible::Name), QStringLiteral("column 0, row 0: empty"));
     QTest::keyClick(&surface, Qt::Key_Right);
     QTest::keyClick(&surface, Qt::Key_Right);
@@ -213,6 +222,86 @@ void tst_boardKeyboard::accessibleFocusFollowsTheCursor()
     window.txtCommand->setFocus();
     QTRY_VERIFY(!surface.hasFocus());
     QVERIFY(!focusedCell(surface));
+}
+
+// Keyboard play shows the cursor; a click takes it away, and leaves the screen showing the
+// picture as the game drew it.
+void tst_boardKeyboard::cursorShowsOnlyForTheKeyboard()
+{
+    MainWindowTable table;
+    frmMain &window = table.window;
+    QVERIFY(showPlaying(table));
+    BoardSurface &board = *window.picBoard;
+    paintPattern(board);
+
+    QTest::mouseClick(&board, Qt::LeftButton, {}, QPoint(100, 100));
+    QVERIFY(board.hasFocus());
+    QCOMPARE(onScreen(board), visiblePart(board));   // no cursor after a click
+    QCOMPARE(board.cursorSquare(), QPoint(0, 0));
+
+    QTest::keyClick(&board, Qt::Key_Down);
+    QVERIFY(board.cursorShown());
+    QCOMPARE(board.cursorSquare(), QPoint(0, 0));   // shown where it was, not moved yet
+    QVERIFY(onScreen(board) != visiblePart(board));
+
+    QTest::mouseClick(&board, Qt::LeftButton, {}, QPoint(300, 300));
+    QVERIFY(!board.cursorShown());
+    QCOMPARE(onScreen(board), visiblePart(board));
+
+    window.txtCommand->setFocus();
+    QTest::keyClick(window.txtCommand, Qt::Key_Tab);
+    QTRY_VERIFY(board.hasFocus());
+    QVERIFY(board.cursorShown());   // reached with Tab
+}
+
+void tst_boardKeyboard::clickWithoutAGameChangesNoPixel()
+{
+    MainWindowTable table;
+    frmMain &window = table.window;
+    QVERIFY(showPlaying(table));
+    table.state.game.GameActive = false;   // the game was won
+    BoardSurface &board = *window.picBoard;
+    paintPattern(board);
+    const QImage before = onScreen(board);
+
+    QTest::mouseClick(&board, Qt::LeftButton, {}, QPoint(60, 60));
+
+    QCOMPARE(onScreen(board), before);
+    QCOMPARE(table.host.callsStartingWith(QStringLiteral("sound ")), QStringList{QStringLiteral("sound no.wav")});
+}
+
+// On a square the game has framed, the cursor does not show; elsewhere it does, and on no
+// square does it change a pixel of the game's frames.
+void tst_boardKeyboard::cursorLeavesTheGamesFramesVisible()
+{
+    MainWindowTable table;
+    frmMain &window = table.window;
+    QVERIFY(showPlaying(table));
+    table.state.settings.StyleName = QStringLiteral("Default");
+    BoardPainter painter(table.state, QString());
+    BoardSurface &board = *window.picBoard;
+    painter.AttachBoard(&board);
+    painter.RedrawBoard();
+    const int size = table.state.metrics.CellSize;
+    for (const QPoint cell : {QPoint(0, 0), QPoint(1, 0), QPoint(1, 1)})
+        painter.HighlightCell(int16_t(cell.x()), int16_t(cell.y()), table.state.palette.HighlightColor);
+    const QImage framed = visiblePart(board);
+    QVERIFY(showAndTabToTheBoard(window));
+
+    QCOMPARE(onScreen(board), framed);   // the cursor's square (0, 0) is framed
+    QTest::keyClick(&board, Qt::Key_Right);
+    QCOMPARE(onScreen(board), framed);
+    QTest::keyClick(&board, Qt::Key_Right);   // to (2, 0), the obstacle, not framed
+    const QImage shown = onScreen(board);
+    const QRect cursorCell(2 * size, 0, size, size);
+    QVERIFY(shown.copy(cursorCell) != framed.copy(cursorCell));
+    QImage outsideTheCell = shown;
+    QPainter(&outsideTheCell).drawImage(cursorCell.topLeft(), framed.copy(cursorCell));
+    QCOMPARE(outsideTheCell, framed);
+
+    painter.DrawCell(2, 0);   // drawn afresh, the square carries no frame
+    painter.HighlightCell(2, 0, table.state.palette.HighlightColor);
+    QCOMPARE(onScreen(board), visiblePart(board));
 }
 
 QTEST_MAIN(tst_boardKeyboard)

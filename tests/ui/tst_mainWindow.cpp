@@ -1,4 +1,5 @@
 #include "accessibleName.h"
+#include "captionCheck.h"
 #include "mainWindowTable.h"
 #include "view/boardSurface.h"
 #include "view/paintingHost.h"
@@ -55,8 +56,9 @@ private slots:
     void settlesTheLayout();
     void holdsTheSmallestSize();
     void showingPaintsOnceLaidOut();
-    void hugeWindowIsDrawnWithinBounds_data();
     void hugeWindowIsDrawnWithinBounds();
+    void everySquareFits_data();
+    void everySquareFits();
     void clickBecomesTheSquareUnderIt_data();
     void clickBecomesTheSquareUnderIt();
     void everyButtonPlacesAMark_data();
@@ -67,6 +69,8 @@ private slots:
     void suspendTakesTheGameMenuAndItsShortcuts();
     void endDoesNothing();
     void menuAndCaptionAsDesigned();
+    void captionsLeaveRoomToTheirNeighbours_data();
+    void captionsLeaveRoomToTheirNeighbours();
     void controlsHaveAccessibleNames();
 };
 
@@ -84,25 +88,25 @@ void tst_mainWindow::settlesTheLayout_data()
     QTest::addColumn<int>("penWidth");
     QTest::addColumn<QRect>("picture");
     QTest::addColumn<QRect>("status");
-    QTest::addColumn<int>("playerWidth");
+    QTest::addColumn<int>("playerRight");   // the name box's right edge, 12 px inside the frame
     QTest::addColumn<int>("debugTop");
     QTest::addColumn<QRect>("log");
-    QTest::addColumn<QRect>("message");   // before the caption's width is taken off
+    QTest::addColumn<int>("messageTop");
     QTest::addColumn<QPoint>("messageCaption");
 
     QTest::newRow("as designed") << QSize(632, 473) << 8 << 8 << 43 << 2 << QRect(284, 0, 344, 341)
-                                 << QRect(4, -4, 270, 345) << 166 << 317 << QRect(4, 349, 625, 97)
-                                 << QRect(116, 448, 610, 21) << QPoint(8, 452);
+                                 << QRect(4, -4, 270, 345) << 258 << 317 << QRect(4, 349, 625, 97)
+                                 << 448 << QPoint(8, 452);
     QTest::newRow("half a pixel per cell rounds to even")
-        << QSize(632, 472) << 8 << 8 << 42 << 2 << QRect(292, 0, 336, 340) << QRect(4, -4, 278, 344) << 174
-        << 316 << QRect(4, 348, 625, 97) << QRect(116, 447, 610, 21) << QPoint(8, 451);
+        << QSize(632, 472) << 8 << 8 << 42 << 2 << QRect(292, 0, 336, 340) << QRect(4, -4, 278, 344) << 266
+        << 316 << QRect(4, 348, 625, 97) << 447 << QPoint(8, 451);
     QTest::newRow("enlarged") << QSize(900, 700) << 8 << 8 << 71 << 3 << QRect(328, 0, 568, 568)
-                              << QRect(4, -4, 314, 572) << 210 << 544 << QRect(4, 576, 893, 97)
-                              << QRect(116, 675, 878, 21) << QPoint(8, 679);
+                              << QRect(4, -4, 314, 572) << 302 << 544 << QRect(4, 576, 893, 97)
+                              << 675 << QPoint(8, 679);
     // 48 x 47 x 15 twips is past 16 bits, and so is 8 x 284 x 15 of the game before.
     QTest::newRow("large board in a large window after a small one")
-        << QSize(2600, 2400) << 8 << 48 << 47 << 2 << QRect(340, 0, 2256, 2268) << QRect(4, -4, 326, 2272) << 222
-        << 2244 << QRect(4, 2276, 2593, 97) << QRect(116, 2375, 2578, 21) << QPoint(8, 2379);
+        << QSize(2600, 2400) << 8 << 48 << 47 << 2 << QRect(340, 0, 2256, 2268) << QRect(4, -4, 326, 2272) << 314
+        << 2244 << QRect(4, 2276, 2593, 97) << 2375 << QPoint(8, 2379);
 }
 
 void tst_mainWindow::settlesTheLayout()
@@ -124,15 +128,18 @@ void tst_mainWindow::settlesTheLayout()
     QTEST(int(state.metrics.PenWidth), "penWidth");
     QTEST(window.picBoard->geometry(), "picture");
     QTEST(window.framStatus->geometry(), "status");
-    QTEST(window.lblCurrentPlayer->width(), "playerWidth");
+    QTEST(window.lblCurrentPlayer->x() + window.lblCurrentPlayer->width(), "playerRight");
     QTEST(window.chkDebugRow->y(), "debugTop");
     QTEST(window.rtfLog->geometry(), "log");
-    // The caption keeps at least its designed width and grows where the font needs more.
-    QFETCH(QRect, message);
-    QFETCH(QPoint, messageCaption);
-    QCOMPARE(window.txtCommand->geometry(), message.adjusted(0, 0, -window.lblChat->width(), 0));
-    QCOMPARE(window.lblChat->pos(), messageCaption);
+    // The caption keeps at least its designed width and grows where the font needs more; the
+    // message line begins after it and ends with the log.
+    QTEST(window.lblChat->pos(), "messageCaption");
     QVERIFY(window.lblChat->width() >= 97);
+    const QRect message = window.txtCommand->geometry();
+    QTEST(message.y(), "messageTop");
+    QCOMPARE(message.height(), 21);
+    QCOMPARE(message.x(), std::max(116, window.lblChat->geometry().right() + 1 + CaptionRows::Gap));
+    QCOMPARE(message.right(), window.rtfLog->geometry().right());
 }
 
 void tst_mainWindow::holdsTheSmallestSize()
@@ -164,18 +171,11 @@ void tst_mainWindow::showingPaintsOnceLaidOut()
     QTRY_COMPARE(cellSizeAtRedraw, int16_t(43));
 }
 
-void tst_mainWindow::hugeWindowIsDrawnWithinBounds_data()
-{
-    QTest::addColumn<QSize>("clientArea");
-    QTest::newRow("1000 x 30000") << QSize(1000, 30000);
-    QTest::newRow("30000 x 30000") << QSize(30000, 30000);
-}
-
 // A window far larger than any screen, in a bitmap style, with the real painter: the board
 // is drawn into an image of bounded size, and a game is played on it.
 void tst_mainWindow::hugeWindowIsDrawnWithinBounds()
 {
-    QFETCH(QSize, clientArea);
+    const QSize clientArea(30000, 30000);
     TestStyles styles;
     TestStyleFolder style(styles.path(), QStringLiteral("tst_mainWindow"));
     for (const QString file : {"cell.bmp", "x.bmp", "o.bmp", "obstacle.bmp", "highlight.bmp"})
@@ -184,7 +184,7 @@ void tst_mainWindow::hugeWindowIsDrawnWithinBounds()
     state.settings.StyleName = QStringLiteral("tst_mainWindow");
     PaintingHost host(state, styles.path());
     NetConnection net(state.settings);
-    frmMain window(state, host, net);
+    frmMain window(state, host, net, {});
     startPlaying(state, 1);
     host.painter.AttachBoard(window.picBoard);
 
@@ -198,6 +198,42 @@ void tst_mainWindow::hugeWindowIsDrawnWithinBounds()
     const QImage &picture = window.picBoard->image();
     QVERIFY(picture.width() <= BoardSurface::MaxImageEdge && picture.height() <= BoardSurface::MaxImageEdge);
     QCOMPARE(picture.pixelColor(picture.width() - 1, picture.height() - 1), QColor(Qt::darkCyan));   // a free cell
+}
+
+void tst_mainWindow::everySquareFits_data()
+{
+    QTest::addColumn<QSize>("clientArea");
+    QTest::addColumn<int>("board");
+    QTest::newRow("as designed") << QSize(632, 473) << 8;
+    QTest::newRow("the smallest") << QSize(392, 328) << 8;
+    QTest::newRow("tall") << QSize(460, 1190) << 8;
+    QTest::newRow("tall, 48 squares") << QSize(460, 1190) << 48;
+    QTest::newRow("tall, 1 square") << QSize(400, 3000) << 1;
+    QTest::newRow("very tall") << QSize(1000, 30000) << 8;
+    QTest::newRow("wide") << QSize(1900, 500) << 8;
+}
+
+// The whole board lies in the window, in its picture, but for the few pixels of the last row
+// that rounding the cell size up can take.
+void tst_mainWindow::everySquareFits()
+{
+    QFETCH(QSize, clientArea);
+    QFETCH(int, board);
+    MainWindowTable table;
+    frmMain &window = table.window;
+    table.state.settings.BoardWidth = table.state.settings.BoardHeight = int16_t(board);
+
+    QVERIFY(showWithClientArea(window, clientArea));
+    QVERIFY(waitForPaint(table));
+
+    const QRect picture = window.picBoard->geometry();
+    const int squares = board * table.state.metrics.CellSize;
+    QVERIFY2(window.centralWidget()->rect().contains(picture), qPrintable(QStringLiteral("%1 x %2 at %3, %4")
+                                                                           .arg(picture.width()).arg(picture.height())
+                                                                           .arg(picture.x()).arg(picture.y())));
+    QVERIFY(squares <= picture.width());
+    QVERIFY(squares - picture.height() <= board / 2);
+    QVERIFY(window.framStatus->width() > 0);
 }
 
 void tst_mainWindow::clickBecomesTheSquareUnderIt_data()
@@ -363,6 +399,35 @@ void tst_mainWindow::menuAndCaptionAsDesigned()
     QCOMPARE(items, (QStringList{QStringLiteral("&New Ctrl+N"), QStringLiteral("&End Ctrl+E"), QStringLiteral("-"),
                                  QStringLiteral("E&xit Ctrl+Q")}));
     QCOMPARE(window.lblChat->text(), QStringLiteral("Message\\command"));
+}
+
+void tst_mainWindow::captionsLeaveRoomToTheirNeighbours_data()
+{
+    QTest::addColumn<qreal>("points");
+    QTest::newRow("the designed 8 points") << 8.0;
+    QTest::newRow("11 points") << 11.0;
+}
+
+void tst_mainWindow::captionsLeaveRoomToTheirNeighbours()
+{
+    QFETCH(qreal, points);
+    MainWindowTable table;
+    frmMain &window = table.window;
+    QFont font = window.font();
+    font.setPointSizeF(points);
+    window.setFont(font);
+
+    QVERIFY(showWithClientArea(window, QSize(632, 473)));
+    QVERIFY(waitForPaint(table));
+
+    const QString crowding = firstCrowding({{window.lblCurrentPlayerStat, window.lblCurrentPlayer},
+                                            {window.lblCurrentTurnStat, window.lblCurrentTurn},
+                                            {window.lblChat, window.txtCommand}},
+                                           {window.lblCurrentPlayerStat, window.lblCurrentTurnStat, window.lblChat,
+                                            window.chkDebugRow});
+    QVERIFY2(crowding.isEmpty(), qPrintable(crowding));
+    QCOMPARE(window.txtCommand->geometry().right(), window.rtfLog->geometry().right());
+    QCOMPARE(window.lblCurrentPlayer->geometry().right() + 1, window.framStatus->width() - 12);
 }
 
 void tst_mainWindow::controlsHaveAccessibleNames()

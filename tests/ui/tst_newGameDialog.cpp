@@ -1,7 +1,9 @@
 #include "accessibleName.h"
+#include "captionCheck.h"
 #include "core/modDefs.h"
 #include "modalAnswer.h"
 #include "ui/dialogPresets.h"
+#include "ui/dialogTitleBar.h"
 #include "ui/frmNewGame.h"
 #include "ui/styleList.h"
 #include "view/testStyleFolder.h"
@@ -144,8 +146,12 @@ private slots:
     void controlsHaveAccessibleNames();
     void tabVisitsTheControlsInReadingOrder_data();
     void tabVisitsTheControlsInReadingOrder();
+    void captionsLeaveRoomToTheirNeighbours_data();
+    void captionsLeaveRoomToTheirNeighbours();
     void presetsAreTypedIntoTheBoxes();
     void presetModeOpensTheRemoteTab();
+    void ownTitleBarOnlyOnWayland();
+    void ownTitleBarLeavesTheControlsWhole();
 };
 
 void tst_newGameDialog::cleanup()
@@ -555,6 +561,34 @@ void tst_newGameDialog::tabVisitsTheControlsInReadingOrder()
     QCOMPARE(order, visited);
 }
 
+void tst_newGameDialog::captionsLeaveRoomToTheirNeighbours_data()
+{
+    QTest::addColumn<qreal>("points");
+    QTest::newRow("the designed 8 points") << 8.0;
+    QTest::newRow("11 points") << 11.0;
+}
+
+void tst_newGameDialog::captionsLeaveRoomToTheirNeighbours()
+{
+    QFETCH(qreal, points);
+    LoadedDialog loaded;
+    frmNewGame &d = loaded.dialog;
+    QFont font = d.font();
+    font.setPointSizeF(points);
+
+    d.setFont(font);
+
+    const QString crowding = firstCrowding(
+        {{d.lblBoardSize, d.txtBoardSize}, {d.lblWinCells, d.txtCellsWin}, {d.lblObstacles, d.txtObstacles},
+         {d.lblPlayer1, d.txtPlayer1Name, d.chkComputer1}, {d.lblPlayer2, d.txtPlayer2Name, d.chkComputer2},
+         {d.lblYourName, d.txtYourName}, {d.lblServerPort, d.txtServerPort},
+         {d.lblIP, d.txtIP, d.lblClientPort, d.txtClientPort}},
+        {d.lblBoardSize, d.lblWinCells, d.lblObstacles, d.lblStyle, d.chkPlaySounds, d.lblPlayer1, d.chkComputer1,
+         d.lblPlayer2, d.chkComputer2, d.lblYourName, d.optServer, d.lblServerPort, d.optClient, d.lblIP,
+         d.lblClientPort});
+    QVERIFY2(crowding.isEmpty(), qPrintable(crowding));
+}
+
 // The command line's start values go in as if typed, so the bounds correct them.
 void tst_newGameDialog::presetsAreTypedIntoTheBoxes()
 {
@@ -606,6 +640,36 @@ void tst_newGameDialog::presetModeOpensTheRemoteTab()
     QCOMPARE(settings.ServerPort, 6000);
     QCOMPARE(settings.RemoteAddress, QStringLiteral("192.0.2.7"));
     QCOMPARE(settings.LocalName, QStringLiteral("Druvo"));
+}
+
+void tst_newGameDialog::ownTitleBarOnlyOnWayland()
+{
+    QVERIFY(DialogTitleBar::neededOn(QStringLiteral("wayland")));
+    QVERIFY(DialogTitleBar::neededOn(QStringLiteral("wayland-egl")));
+    QVERIFY(!DialogTitleBar::neededOn(QStringLiteral("xcb")));
+    QVERIFY(!DialogTitleBar::neededOn(QStringLiteral("offscreen")));
+}
+
+// The bar takes the dialog's whole width at its top; every control keeps its size and its
+// place relative to the others, below the bar, and the dialog grows by the bar's height.
+void tst_newGameDialog::ownTitleBarLeavesTheControlsWhole()
+{
+    LoadedDialog loaded;
+    frmNewGame &d = loaded.dialog;
+    const QSize before = d.size();
+    QList<QRect> placesBefore;
+    const QList<QWidget *> children = d.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (const QWidget *child : children)
+        placesBefore.append(child->geometry());
+
+    const auto *bar = new DialogTitleBar(&d);
+
+    QCOMPARE(bar->text(), d.windowTitle());
+    QVERIFY(d.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(bar->geometry(), QRect(0, 0, before.width(), bar->height()));
+    QCOMPARE(d.size(), before + QSize(0, bar->height()));
+    for (qsizetype i = 0; i < children.size(); ++i)
+        QCOMPARE(children[i]->geometry(), placesBefore[i].translated(0, bar->height()));
 }
 
 QTEST_MAIN(tst_newGameDialog)

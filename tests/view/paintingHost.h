@@ -1,15 +1,17 @@
 #pragma once
 
+#include "core/modDefs.h"
 #include "recordingHost.h"
 #include "view/boardPainter.h"
 #include "view/styleSound.h"
 
 // The rest of the program as a recorder, but with the real board painter and sounds: what
-// the game draws lands on the test's board picture, in the styles of the test's folder.
+// the game draws lands on the test's board picture, in the styles of the test's folder; the
+// sounds are heard where the test names the audio module.
 class PaintingHost : public RecordingHost {
 public:
-    PaintingHost(State &state, const QString &stylesFolder, BoardSurface *surface = nullptr)
-        : painter(state, stylesFolder), sound(state.settings, stylesFolder), m_surface(surface)
+    PaintingHost(State &state, const QString &stylesFolder, BoardSurface *surface = nullptr, QStringList audioModule = {})
+        : painter(state, stylesFolder), sound(state.settings, stylesFolder, std::move(audioModule)), m_surface(surface)
     {
     }
 

@@ -17,7 +17,9 @@
 // PULSE_SERVER, which has to be set before Qt's audio first looks for a server.
 class PrivateAudioServer {
 public:
-    PrivateAudioServer()
+    // A source of the name given records what the null sink plays; Qt lists no monitor
+    // source as an input, but it lists this one.
+    explicit PrivateAudioServer(const QString &recordingSource = {})
     {
         const QString program = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
         if (program.isEmpty() || !m_folder.isValid())
@@ -31,11 +33,15 @@ public:
         m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         // Ends with the test, even with one that crashed.
         m_server.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-        m_server.start(program, {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+        QStringList arguments = {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
                                  QStringLiteral("--disable-shm=yes"), QStringLiteral("--log-level=error"),
-                                 QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=krellum_test"),
-                                 QStringLiteral("-L"),
-                                 QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket});
+                                 QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=krellum_test")};
+        if (!recordingSource.isEmpty())
+            arguments << QStringLiteral("-L")
+                      << QStringLiteral("module-remap-source master=krellum_test.monitor source_name=") + recordingSource;
+        // Last, so that the socket shows once everything else is loaded.
+        arguments << QStringLiteral("-L") << QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket;
+        m_server.start(program, arguments);
         if (!m_server.waitForStarted(5000))
             return;
         // The socket shows once the server takes clients; it starts in well under a second.

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "view/waveFile.h"
+
+#include <QAudioFormat>
+
+// The Qt Multimedia format of checked PCM samples.
+inline QAudioFormat audioFormat(const PcmFormat &pcm)
+{
+    QAudioFormat format;
+    format.setChannelCount(pcm.channels);
+    format.setSampleRate(pcm.sampleRate);
+    format.setSampleFormat(pcm.bitsPerSample == 8    ? QAudioFormat::UInt8
+                           : pcm.bitsPerSample == 16 ? QAudioFormat::Int16
+                                                     : QAudioFormat::Int32);
+    return format;
+}

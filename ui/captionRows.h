@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+#include <initializer_list>
+
+// Fonts differ from one desktop to the next. A caption whose text needs more room than
+// designed grows to the right, and the controls after it on its row move right as far as it
+// grew into them, so that no control touches the one before it. Captions are the labels
+// without a frame, the check boxes and the option buttons; the other controls only move.
+class CaptionRows {
+public:
+    // The least room between two controls of a row: the narrowest gap of the design.
+    static constexpr int Gap = 3;
+
+    // A row of controls from left to right, as they stand now, at their designed places.
+    void add(std::initializer_list<QWidget *> row);
+
+    // Fits the captions to their text in the font they have now, starting again from the
+    // designed places.
+    void fit();
+
+private:
+    struct Placed {
+        QPointer<QWidget> widget;
+        int left;
+        int width;
+    };
+
+    static int widthOf(const QList<Placed> &row, qsizetype index);
+
+    QList<QList<Placed>> m_rows;
+};
