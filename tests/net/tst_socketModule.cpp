@@ -71,8 +71,8 @@ class tst_socketModule : public QObject {
 private slots:
     void localGameLoadsNoNetworkModule();
     void serverGameLoadsTheNetworkModule();
-    void moduleThatCannotBeLoadedFailsListening();
-    void moduleThatCannotBeLoadedFailsConnecting();
+    void moduleThatCannotBeLoadedFailsTheGamesConnection_data();
+    void moduleThatCannotBeLoadedFailsTheGamesConnection();
 };
 
 // Runs first, while nothing else here has used the network.
@@ -108,35 +108,34 @@ void tst_socketModule::serverGameLoadsTheNetworkModule()
     QVERIFY(qtNetworkIsLoaded());
 }
 
-void tst_socketModule::moduleThatCannotBeLoadedFailsListening()
+void tst_socketModule::moduleThatCannotBeLoadedFailsTheGamesConnection_data()
 {
-    const QTemporaryDir folder;
-    Side side({missingModule(folder)});
-    side.settings.GameMode = ServerGame;
-    side.settings.ServerPort = 5011;
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("started");
+    QTest::addColumn<QString>("failed");
 
-    QVERIFY(startGame(side.net));
-
-    QCOMPARE(side.log.size(), 3);
-    QCOMPARE(side.log[1], QStringLiteral("** Listening for incoming connection at port 5011..."));
-    QVERIFY2(side.log[2].startsWith(QStringLiteral("** Listening failed: ") + notLoaded), qPrintable(side.log[2]));
-    QVERIFY2(side.log[2].contains(missingModule(folder)), qPrintable(side.log[2]));
-    QVERIFY(side.socketIsClosed());
+    QTest::newRow("server") << int(ServerGame) << "** Listening for incoming connection at port 5011..."
+                            << "** Listening failed: ";
+    QTest::newRow("client") << int(ClientGame) << "** Connecting to 5011:127.0.0.1..." << "** Connecting failed: ";
 }
 
-void tst_socketModule::moduleThatCannotBeLoadedFailsConnecting()
+// Logged as any other failure, with where the module was looked for, and the socket stays closed.
+void tst_socketModule::moduleThatCannotBeLoadedFailsTheGamesConnection()
 {
+    QFETCH(int, mode);
+    QFETCH(QString, started);
+    QFETCH(QString, failed);
     const QTemporaryDir folder;
     Side side({missingModule(folder)});
-    side.settings.GameMode = ClientGame;
+    side.settings.GameMode = uint8_t(mode);
+    side.settings.ServerPort = side.settings.ClientPort = 5011;
     side.settings.RemoteAddress = QStringLiteral("127.0.0.1");
-    side.settings.ClientPort = 5011;
 
     QVERIFY(startGame(side.net));
 
     QCOMPARE(side.log.size(), 3);
-    QCOMPARE(side.log[1], QStringLiteral("** Connecting to 5011:127.0.0.1..."));
-    QVERIFY2(side.log[2].startsWith(QStringLiteral("** Connecting failed: ") + notLoaded), qPrintable(side.log[2]));
+    QCOMPARE(side.log[1], started);
+    QVERIFY2(side.log[2].startsWith(failed + notLoaded), qPrintable(side.log[2]));
     QVERIFY2(side.log[2].contains(missingModule(folder)), qPrintable(side.log[2]));
     QVERIFY(side.socketIsClosed());
 }

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QTest>
 #include <QWidget>
 
 #include <initializer_list>
@@ -21,4 +22,19 @@ inline QString firstCrowding(std::initializer_list<QList<QWidget *>> rows, std::
         }
     }
     return {};
+}
+
+// The font sizes captions are checked at: the designed one and a larger one.
+inline void addCaptionFontSizes()
+{
+    QTest::addColumn<qreal>("points");
+    QTest::newRow("the designed 8 points") << 8.0;
+    QTest::newRow("11 points") << 11.0;
+}
+
+inline void setPointSize(QWidget &widget, qreal points)
+{
+    QFont font = widget.font();
+    font.setPointSizeF(points);
+    widget.setFont(font);
 }

@@ -403,9 +403,7 @@ void tst_mainWindow::menuAndCaptionAsDesigned()
 
 void tst_mainWindow::captionsLeaveRoomToTheirNeighbours_data()
 {
-    QTest::addColumn<qreal>("points");
-    QTest::newRow("the designed 8 points") << 8.0;
-    QTest::newRow("11 points") << 11.0;
+    addCaptionFontSizes();
 }
 
 void tst_mainWindow::captionsLeaveRoomToTheirNeighbours()
@@ -413,9 +411,7 @@ void tst_mainWindow::captionsLeaveRoomToTheirNeighbours()
     QFETCH(qreal, points);
     MainWindowTable table;
     frmMain &window = table.window;
-    QFont font = window.font();
-    font.setPointSizeF(points);
-    window.setFont(font);
+    setPointSize(window, points);
 
     QVERIFY(showWithClientArea(window, QSize(632, 473)));
     QVERIFY(waitForPaint(table));

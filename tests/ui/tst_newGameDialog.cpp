@@ -563,9 +563,7 @@ void tst_newGameDialog::tabVisitsTheControlsInReadingOrder()
 
 void tst_newGameDialog::captionsLeaveRoomToTheirNeighbours_data()
 {
-    QTest::addColumn<qreal>("points");
-    QTest::newRow("the designed 8 points") << 8.0;
-    QTest::newRow("11 points") << 11.0;
+    addCaptionFontSizes();
 }
 
 void tst_newGameDialog::captionsLeaveRoomToTheirNeighbours()
@@ -573,10 +571,8 @@ void tst_newGameDialog::captionsLeaveRoomToTheirNeighbours()
     QFETCH(qreal, points);
     LoadedDialog loaded;
     frmNewGame &d = loaded.dialog;
-    QFont font = d.font();
-    font.setPointSizeF(points);
 
-    d.setFont(font);
+    setPointSize(d, points);
 
     const QString crowding = firstCrowding(
         {{d.lblBoardSize, d.txtBoardSize}, {d.lblWinCells, d.txtCellsWin}, {d.lblObstacles, d.txtObstacles},
