@@ -110,16 +110,13 @@ private:
     std::function<void()> m_onLoud;
 };
 
-SinkListener *listener = nullptr;
-
 QString walnutSound(const QString &file)
 {
     return styleFilePath(bundledStylesFolder(), QStringLiteral("Walnut"), file);
 }
 
 // Each iteration is one sound; its time, from the start to the sound heard.
-template <typename Start>
-void timeSounds(benchmark::State &run, Start start)
+void timeSounds(benchmark::State &run, SinkListener *listener, const std::function<void()> &start)
 {
     if (!listener || !listener->ready()) {
         run.SkipWithError("no PulseAudio server with a null sink could be started and recorded here");
@@ -136,14 +133,14 @@ void timeSounds(benchmark::State &run, Start start)
     }
 }
 
-void clickToMarkSound(benchmark::State &run)
+void clickToMarkSound(benchmark::State &run, SinkListener *listener)
 {
     State state;
     PaintingHost host(state, bundledStylesFolder(), nullptr, {QStringLiteral(KRELLUM_AUDIO_MODULE)});
     state.settings.StyleName = QStringLiteral("Walnut");
     state.settings.PlaySounds = true;
     host.sound.prepareForGame();
-    timeSounds(run, [&] {
+    timeSounds(run, listener, [&] {
         modDefs::AllocateBoard(state);
         state.game.GameActive = true;
         state.game.FreeCells = 64;
@@ -176,10 +173,10 @@ private:
     std::unique_ptr<QAudioSink> m_sink;
 };
 
-void bareSinkStart(benchmark::State &run)
+void bareSinkStart(benchmark::State &run, SinkListener *listener)
 {
     BareSink sink;
-    timeSounds(run, [&] { sink.start(); });
+    timeSounds(run, listener, [&] { sink.start(); });
 }
 
 // The null sink hands what it plays to its recording in blocks of up to two seconds until
@@ -200,15 +197,20 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    std::unique_ptr<SinkListener> recording;
+    std::unique_ptr<SinkListener> listener;
     if (server.isRunning()) {
-        recording = std::make_unique<SinkListener>();
-        listener = recording.get();
+        listener = std::make_unique<SinkListener>();
         if (listener->ready())
             warmUp(*listener);
     }
-    benchmark::RegisterBenchmark("soundStart/click", clickToMarkSound)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("soundStart/bareSink", bareSinkStart)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("soundStart/click", clickToMarkSound, listener.get())
+        ->Iterations(20)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("soundStart/bareSink", bareSinkStart, listener.get())
+        ->Iterations(20)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -18,9 +18,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// When the process entered main, before the application object existed.
-Clock::time_point processEntry;
-
 // Notes when the "New game" dialog first paints itself, that is when the player first
 // sees a window, and then accepts it as a player would, so that Main can go on.
 class FirstWindowWatch : public QObject {
@@ -59,13 +56,13 @@ void reportSeconds(benchmark::State &run, Clock::duration elapsed)
 
 // The program's first start in this process, from main's entry through the application
 // object, the style list and both windows to the dialog on screen: once only, since
-// whatever Qt loads on first use is loaded then.
-void startUpFirst(benchmark::State &run)
+// whatever Qt loads on first use is loaded then. processEntry is when the process entered
+// main, before the application object existed.
+void startUpFirst(benchmark::State &run, Clock::time_point processEntry)
 {
     for (auto _ : run)
         reportSeconds(run, runMainToFirstGame() - processEntry);
 }
-BENCHMARK(startUpFirst)->Iterations(1)->Repetitions(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The program started again in the same process, from its state and parts being made to
 // the dialog on screen.
@@ -76,12 +73,17 @@ void startUpAgain(benchmark::State &run)
         reportSeconds(run, runMainToFirstGame() - start);
     }
 }
-BENCHMARK(startUpAgain)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    processEntry = Clock::now();
+    // The first start runs first, before anything else has loaded what it needs.
+    benchmark::RegisterBenchmark("startUpFirst", startUpFirst, Clock::now())
+        ->Iterations(1)
+        ->Repetitions(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("startUpAgain", startUpAgain)->UseManualTime()->Unit(benchmark::kMillisecond);
     return runWidgetBenchmarks(argc, argv);
 }
