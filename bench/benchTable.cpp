@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <optional>
 
 namespace {
@@ -104,12 +105,23 @@ bool failed(const Result &result)
     return result.run.value(QLatin1String("error_occurred")).toBool();
 }
 
+// A benchmark that ran but gave up, with what it said.
+Row failedRow(const QString &what, const Result &result, const QString &goal)
+{
+    return Row{what, result.run.value(QLatin1String("error_message")).toString(), goal, false};
+}
+
+bool hasAll(const Results &results, std::initializer_list<QString> keys)
+{
+    return std::all_of(keys.begin(), keys.end(), [&](const QString &key) { return results.contains(key); });
+}
+
 Row findLineRow(const Results &results, int n)
 {
     const QString what = QStringLiteral("FindLine, N = %1, 48 × 48 board").arg(n);
     const QString goal = QStringLiteral("≤ 2 × a bare loop over its %1 cells").arg(4 * (2 * n - 1));
     const QString key = QString::number(n);
-    if (!results.contains(QStringLiteral("findLine/") + key) || !results.contains(QStringLiteral("bareLoop/") + key))
+    if (!hasAll(results, {QStringLiteral("findLine/") + key, QStringLiteral("bareLoop/") + key}))
         return missing(what, goal);
     const Result &search = results[QStringLiteral("findLine/") + key];
     const double ratio = search.nanoseconds / results[QStringLiteral("bareLoop/") + key].nanoseconds;
@@ -135,7 +147,7 @@ Row logGrowthRow(const Results &results)
     const QString goal = QStringLiteral("≤ 12 × the 10,000 lines");
     const QString small = QStringLiteral("logLines/10000");
     const QString large = QStringLiteral("logLines/100000");
-    if (!results.contains(small) || !results.contains(large))
+    if (!hasAll(results, {small, large}))
         return missing(what, goal);
     const double ratio = results[large].nanoseconds / results[small].nanoseconds;
     return Row{what, duration(results[large].nanoseconds) + QStringLiteral(", ") + times(ratio) + QStringLiteral(" the 10,000"),
@@ -151,7 +163,7 @@ Row chatRow(const Results &results)
         return missing(what, goal);
     const Result &chat = results[key];
     if (failed(chat))
-        return Row{what, chat.run.value(QLatin1String("error_message")).toString(), goal, false};
+        return failedRow(what, chat, goal);
     const double perSecond = 10'000 / (chat.nanoseconds / 1e9);
     return Row{what, QStringLiteral("%1 (%2 lines/s), none lost").arg(duration(chat.nanoseconds)).arg(qRound64(perSecond)),
                goal, chat.nanoseconds < 1e9};
@@ -168,7 +180,7 @@ Row clickDuringFloodRow(const Results &results, const QString &flood, const QStr
         return missing(what, goal);
     const Result &typical = results[name];
     if (failed(typical))
-        return Row{what, typical.run.value(QLatin1String("error_message")).toString(), goal, false};
+        return failedRow(what, typical, goal);
     const double worst = results.value(worstOf(name), typical).nanoseconds;
     const QString figure = QStringLiteral("worst %1, median %2 of %3 clicks")
                                .arg(duration(worst), duration(typical.run.value(QLatin1String("median_click_ns")).toDouble()))
@@ -184,10 +196,10 @@ Row soundStartRow(const Results &results)
     const QString goal = QStringLiteral("< 50 ms");
     const QString click = QStringLiteral("soundStart/click");
     const QString bare = QStringLiteral("soundStart/bareSink");
-    if (!results.contains(click) || !results.contains(bare))
+    if (!hasAll(results, {click, bare}))
         return missing(what, goal);
     if (failed(results[click]))
-        return Row{what, results[click].run.value(QLatin1String("error_message")).toString(), goal, false};
+        return failedRow(what, results[click], goal);
     const QString figure = QStringLiteral("%1, a bare QAudioSink %2").arg(duration(results[click].nanoseconds), duration(results[bare].nanoseconds));
     return Row{what, figure, goal, results[click].nanoseconds < 50e6};
 }
@@ -199,7 +211,7 @@ Row firstWindowRow(const Results &results)
     const QString goal = QStringLiteral("≤ 1.15 × a bare Qt window");
     const QString program = QStringLiteral("firstWindow/krellum");
     const QString bare = QStringLiteral("firstWindow/bareWindow");
-    if (!results.contains(program) || !results.contains(bare))
+    if (!hasAll(results, {program, bare}))
         return missing(what, goal);
     const double ratio = results[program].nanoseconds / results[bare].nanoseconds;
     const QString figure = QStringLiteral("%1, the bare window %2, %3")

@@ -7,8 +7,8 @@
 
 #include <sys/stat.h>
 
-// Files that are not what a style file should be, made where a test wants them, as a
-// hostile or careless style maker would leave them.
+// Things under a style file's name that are no ordinary file of a sensible size, made where
+// a test wants them.
 enum class SpecialFile {
     Sparse50GB,      // a regular file of 50 GB that takes no room on the disk
     LinkToDevZero,   // endless zeros
