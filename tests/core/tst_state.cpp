@@ -9,6 +9,17 @@ private slots:
     void allocateBoardMakesEveryCellFree();
 };
 
+namespace {
+
+// "Version major.minor Build patch" from the project's dotted version.
+QString expectedVersionText()
+{
+    const QStringList parts = QStringLiteral(KRELLUM_PROJECT_VERSION).split(u'.');
+    return QStringLiteral("Version %1.%2 Build %3").arg(parts.value(0), parts.value(1), parts.value(2));
+}
+
+} // namespace
+
 void tst_state::defaultsAreTheStatedOnes()
 {
     State state;
@@ -16,7 +27,7 @@ void tst_state::defaultsAreTheStatedOnes()
     state.DebugRowChecking = true;
     modDefs::InitDefaults(state);
 
-    QCOMPARE(state.VersionText, QStringLiteral("Version 0.2 Build 19"));
+    QCOMPARE(state.VersionText, expectedVersionText());
     QCOMPARE(state.palette.BackColor, 0x1f1f1fu);
     QCOMPARE(state.palette.GridColor, 0x7f0000u);   // dark blue: blue is the third byte
     QCOMPARE(state.palette.XColor, 0x00007fu);
