@@ -136,7 +136,7 @@ void timeSounds(benchmark::State &run, SinkListener *listener, const std::functi
 void clickToMarkSound(benchmark::State &run, SinkListener *listener)
 {
     State state;
-    PaintingHost host(state, bundledStylesFolder(), nullptr, {QStringLiteral(KRELLUM_AUDIO_MODULE)});
+    PaintingHost host(state, bundledStylesFolder());
     state.settings.StyleName = QStringLiteral("Walnut");
     state.settings.PlaySounds = true;
     host.sound.prepareForGame();
