@@ -23,7 +23,7 @@
 #include <memory>
 
 // How soon a sound is heard: from the click on a free square in Walnut, with sounds on and the
-// audio module prepared as a new game prepares it, to the first loud sample on a PulseAudio
+// sound output prepared as a new game prepares it, to the first loud sample on a PulseAudio
 // server of the benchmark's own. The sound is heard by recording the server's null sink, so
 // each figure includes the recording's own latency; the same recording of the same samples
 // started on a bare QAudioSink gives the floor that no player can go below.
