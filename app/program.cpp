@@ -8,25 +8,11 @@
 #include "view/boardSurface.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QIcon>
 
 #include <unistd.h>
 
 #include <utility>
-
-namespace {
-
-// Where a module of the program's is looked for: beside the program, as in a build, then
-// where it is installed.
-QStringList modulePaths(const QString &fileName)
-{
-    const QDir programFolder(QCoreApplication::applicationDirPath());
-    const QDir installedModules(programFolder.filePath(QStringLiteral(KRELLUM_INSTALLED_MODULES)));
-    return {programFolder.filePath(fileName), QDir::cleanPath(installedModules.filePath(fileName))};
-}
-
-} // namespace
 
 // One size, drawn ahead: the desktop scales it, and reading more would delay the first window.
 void setApplicationIcon()
@@ -39,7 +25,7 @@ Program::Program(State &state, const QString &stylesFolder, DialogPresets preset
     , m_stylesFolder(stylesFolder)
     , m_presets(std::move(presets))
     , m_painter(state, stylesFolder)
-    , m_sound(state.settings, stylesFolder, modulePaths(QStringLiteral(KRELLUM_AUDIO_MODULE)))
+    , m_sound(state.settings, stylesFolder)
     , m_net(state.settings)
 {
 }
@@ -75,7 +61,7 @@ void Program::ShowNewGameDialog()
 
 void Program::LoadMainWindow()
 {
-    m_main = std::make_unique<frmMain>(m_state, *this, m_net, modulePaths(QStringLiteral(KRELLUM_SOCKET_MODULE)));
+    m_main = std::make_unique<frmMain>(m_state, *this, m_net);
     // The main window owns the dialog from now on, which keeps the dialog above it and out
     // of the task bar.
     m_newGame->setParent(m_main.get(), m_newGame->windowFlags());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/waveFile.h"
+#include "audio/pcmSound.h"
 
 #include <QAudioFormat>
 

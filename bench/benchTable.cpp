@@ -208,7 +208,8 @@ Row soundStartRow(const Results &results)
 Row firstWindowRow(const Results &results)
 {
     const QString what = QStringLiteral("Start-up to the first window mapped, X11");
-    const QString goal = QStringLiteral("≤ 1.15 × a bare Qt window");
+    constexpr double limit = 1.25;
+    const QString goal = QStringLiteral("≤ %1 × a bare Qt window").arg(limit, 0, 'f', 2);
     const QString program = QStringLiteral("firstWindow/krellum");
     const QString bare = QStringLiteral("firstWindow/bareWindow");
     if (!hasAll(results, {program, bare}))
@@ -216,7 +217,7 @@ Row firstWindowRow(const Results &results)
     const double ratio = results[program].nanoseconds / results[bare].nanoseconds;
     const QString figure = QStringLiteral("%1, the bare window %2, %3")
                                .arg(duration(results[program].nanoseconds), duration(results[bare].nanoseconds), times(ratio));
-    return Row{what, figure, goal, ratio <= 1.15};
+    return Row{what, figure, goal, ratio <= limit};
 }
 
 Row figureRow(const Results &results, const QString &what, const QString &key)

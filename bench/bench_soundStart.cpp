@@ -23,7 +23,7 @@
 #include <memory>
 
 // How soon a sound is heard: from the click on a free square in Walnut, with sounds on and the
-// audio module prepared as a new game prepares it, to the first loud sample on a PulseAudio
+// sound output prepared as a new game prepares it, to the first loud sample on a PulseAudio
 // server of the benchmark's own. The sound is heard by recording the server's null sink, so
 // each figure includes the recording's own latency; the same recording of the same samples
 // started on a bare QAudioSink gives the floor that no player can go below.
@@ -136,7 +136,7 @@ void timeSounds(benchmark::State &run, SinkListener *listener, const std::functi
 void clickToMarkSound(benchmark::State &run, SinkListener *listener)
 {
     State state;
-    PaintingHost host(state, bundledStylesFolder(), nullptr, {QStringLiteral(KRELLUM_AUDIO_MODULE)});
+    PaintingHost host(state, bundledStylesFolder());
     state.settings.StyleName = QStringLiteral("Walnut");
     state.settings.PlaySounds = true;
     host.sound.prepareForGame();

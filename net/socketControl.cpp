@@ -1,9 +1,5 @@
 #include "net/socketControl.h"
 
-#include "core/moduleEntry.h"
-
-#include <utility>
-
 namespace {
 
 bool isPortNumber(int32_t port)
@@ -18,24 +14,17 @@ QString portRangeError()
 
 } // namespace
 
-SocketControl::SocketControl(QStringList socketModule, QObject *parent, ListenAddress listenAddress)
+SocketControl::SocketControl(QObject *parent, ListenAddress listenAddress)
     : QObject(parent)
-    , m_socketModule(std::move(socketModule))
     , m_listenAddress(listenAddress)
 {
 }
 
-// Null when the socket module cannot be loaded, with the reason in errorText().
-SocketBackend *SocketControl::backend()
+TcpSocketBackend &SocketControl::backend()
 {
-    if (m_backend)
-        return m_backend.get();
-    QString whyNot;
-    if (const QFunctionPointer entry = loadModuleEntry(m_socketModule, CreateSocketBackendName, whyNot))
-        m_backend.reset(reinterpret_cast<CreateSocketBackend>(entry)(events(), ReadBufferBytes));
-    else
-        m_errorText = QStringLiteral("The network module could not be loaded: %1").arg(whyNot);
-    return m_backend.get();
+    if (!m_backend)
+        m_backend = std::make_unique<TcpSocketBackend>(events(), ReadBufferBytes);
+    return *m_backend;
 }
 
 SocketEvents SocketControl::events()
@@ -60,12 +49,10 @@ bool SocketControl::listen()
         m_errorText = portRangeError();
         return false;
     }
-    SocketBackend *socket = backend();
-    if (!socket)
-        return false;
-    if (socket->listen(m_listenAddress, quint16(m_localPort)))
+    TcpSocketBackend &socket = backend();
+    if (socket.listen(m_listenAddress, quint16(m_localPort)))
         return true;
-    m_errorText = socket->serverError();
+    m_errorText = socket.serverError();
     return false;
 }
 
@@ -93,8 +80,7 @@ void SocketControl::close()
 void SocketControl::accept(int32_t requestId)
 {
     m_endReason.clear();
-    SocketBackend *socket = backend();
-    m_connected = socket && socket->takeOver(requestId);
+    m_connected = backend().takeOver(requestId);
 }
 
 void SocketControl::setRemoteHost(const QString &host)
@@ -111,13 +97,10 @@ void SocketControl::connectToRemote()
 {
     m_endReason.clear();
     m_attempting = true;
-    if (!isPortNumber(m_remotePort)) {
+    if (isPortNumber(m_remotePort))
+        backend().connectToHost(m_remoteHost, quint16(m_remotePort));
+    else
         failAttemptLater(portRangeError());
-    } else if (SocketBackend *socket = backend()) {
-        socket->connectToHost(m_remoteHost, quint16(m_remotePort));
-    } else {
-        failAttemptLater(m_errorText);
-    }
 }
 
 // Reported like any other failed attempt: after the call, as an event.

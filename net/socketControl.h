@@ -1,11 +1,10 @@
 #pragma once
 
-#include "net/socketBackend.h"
+#include "socket/tcpSocketBackend.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
-#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -14,10 +13,9 @@
 // one connection, with its events delivered on the user-interface thread. Its operations
 // are those the network module relies on; what they mean for a game is the module's business.
 //
-// The socket itself is a backend in the socket module, loaded by the first operation that
-// needs it (listen, connectToRemote, accept). Until then this is a socket that is closed and
-// connected to nothing; if the module cannot be loaded, listening and connecting fail as
-// they would for any other reason.
+// The Qt Network server and socket behind it are made by the first operation that needs
+// them (listen, connectToRemote, accept): a local game makes none. Until then this is a
+// socket that is closed and connected to nothing.
 class SocketControl : public QObject {
     Q_OBJECT
 public:
@@ -26,11 +24,9 @@ public:
     // this program's memory.
     static constexpr qint64 ReadBufferBytes = 64 * 1024;
 
-    // The socket module is looked for at each of the paths in turn. A game is hosted for a
-    // peer on another machine, so listening covers every interface unless told otherwise
-    // (tests keep to the loopback).
-    explicit SocketControl(QStringList socketModule, QObject *parent = nullptr,
-                           ListenAddress listenAddress = ListenAddress::AnyInterface);
+    // A game is hosted for a peer on another machine, so listening covers every interface
+    // unless told otherwise (tests keep to the loopback).
+    explicit SocketControl(QObject *parent = nullptr, ListenAddress listenAddress = ListenAddress::AnyInterface);
 
     void setLocalPort(int32_t port);
     // Starts taking connection requests and returns at once; false when the port cannot be
@@ -67,16 +63,15 @@ signals:
     void connectionEnded(const QString &why);
 
 private:
-    SocketBackend *backend();
+    TcpSocketBackend &backend();
     SocketEvents events();
     void failAttemptLater(const QString &why);
     void onConnected();
     void onError(const QString &why);
     void onDisconnected();
 
-    QStringList m_socketModule;
     ListenAddress m_listenAddress;
-    std::unique_ptr<SocketBackend> m_backend;   // once an operation has needed it
+    std::unique_ptr<TcpSocketBackend> m_backend;   // once an operation has needed it
     int32_t m_localPort = 0;
     QString m_remoteHost;
     int32_t m_remotePort = 0;

@@ -1,7 +1,4 @@
-// The socket backend of the socket module: one QTcpServer that hands each request on, and
-// one QTcpSocket for the connection, reporting their events to SocketControl.
-
-#include "net/socketBackend.h"
+#include "socket/tcpSocketBackend.h"
 
 #include <QHostAddress>
 #include <QTcpServer>
@@ -32,46 +29,84 @@ QHostAddress hostAddress(ListenAddress address)
     return QHostAddress(address == ListenAddress::LoopbackOnly ? QHostAddress::LocalHost : QHostAddress::Any);
 }
 
-class TcpSocketBackend : public SocketBackend {
-public:
-    TcpSocketBackend(SocketEvents events, qint64 readBufferBytes)
-        : m_events(std::move(events))
-        , m_server([this](qintptr descriptor) { m_events.connectionRequested(int32_t(descriptor)); })
-    {
-        m_socket.setReadBufferSize(readBufferBytes);
-        QObject::connect(&m_socket, &QTcpSocket::readyRead, [this] { m_events.dataArrived(); });
-        QObject::connect(&m_socket, &QTcpSocket::connected, [this] { m_events.connected(); });
-        QObject::connect(&m_socket, &QTcpSocket::errorOccurred, [this] { m_events.failed(m_socket.errorString()); });
-        QObject::connect(&m_socket, &QTcpSocket::disconnected, [this] { m_events.disconnected(); });
-    }
-
-    // A connection that goes with the backend is not reported to an owner that is going too.
-    ~TcpSocketBackend() override { m_socket.disconnect(); }
-
-    bool listen(ListenAddress address, quint16 port) override { return m_server.listen(hostAddress(address), port); }
-    int32_t listeningPort() const override { return m_server.serverPort(); }
-    QString serverError() const override { return m_server.errorString(); }
-    void stopListening() override { m_server.close(); }
-
-    bool takeOver(int32_t requestId) override { return m_socket.setSocketDescriptor(requestId); }
-    void connectToHost(const QString &host, quint16 port) override { m_socket.connectToHost(host, port); }
-    void abort() override { m_socket.abort(); }
-    bool isConnected() const override { return m_socket.state() == QAbstractSocket::ConnectedState; }
-
-    qint64 bytesAvailable() const override { return m_socket.bytesAvailable(); }
-    QByteArray readAll() override { return m_socket.readAll(); }
-    void write(const QByteArray &bytes) override { m_socket.write(bytes); }
-    qint64 bytesToWrite() const override { return m_socket.bytesToWrite(); }
-
-private:
-    SocketEvents m_events;
-    RequestServer m_server;
-    QTcpSocket m_socket;
-};
-
 } // namespace
 
-extern "C" Q_DECL_EXPORT SocketBackend *krellumCreateSocketBackend(SocketEvents events, qint64 readBufferBytes)
+TcpSocketBackend::TcpSocketBackend(SocketEvents events, qint64 readBufferBytes)
+    : m_events(std::move(events))
+    , m_server(std::make_unique<RequestServer>(
+          [this](qintptr descriptor) { m_events.connectionRequested(int32_t(descriptor)); }))
+    , m_socket(std::make_unique<QTcpSocket>())
 {
-    return new TcpSocketBackend(std::move(events), readBufferBytes);
+    QTcpSocket *socket = m_socket.get();
+    socket->setReadBufferSize(readBufferBytes);
+    QObject::connect(socket, &QTcpSocket::readyRead, [this] { m_events.dataArrived(); });
+    QObject::connect(socket, &QTcpSocket::connected, [this] { m_events.connected(); });
+    QObject::connect(socket, &QTcpSocket::errorOccurred, [this] { m_events.failed(m_socket->errorString()); });
+    QObject::connect(socket, &QTcpSocket::disconnected, [this] { m_events.disconnected(); });
+}
+
+// A connection that goes with the backend is not reported to an owner that is going too.
+TcpSocketBackend::~TcpSocketBackend()
+{
+    m_socket->disconnect();
+}
+
+bool TcpSocketBackend::listen(ListenAddress address, quint16 port)
+{
+    return m_server->listen(hostAddress(address), port);
+}
+
+int32_t TcpSocketBackend::listeningPort() const
+{
+    return m_server->serverPort();
+}
+
+QString TcpSocketBackend::serverError() const
+{
+    return m_server->errorString();
+}
+
+void TcpSocketBackend::stopListening()
+{
+    m_server->close();
+}
+
+bool TcpSocketBackend::takeOver(int32_t requestId)
+{
+    return m_socket->setSocketDescriptor(requestId);
+}
+
+void TcpSocketBackend::connectToHost(const QString &host, quint16 port)
+{
+    m_socket->connectToHost(host, port);
+}
+
+void TcpSocketBackend::abort()
+{
+    m_socket->abort();
+}
+
+bool TcpSocketBackend::isConnected() const
+{
+    return m_socket->state() == QAbstractSocket::ConnectedState;
+}
+
+qint64 TcpSocketBackend::bytesAvailable() const
+{
+    return m_socket->bytesAvailable();
+}
+
+QByteArray TcpSocketBackend::readAll()
+{
+    return m_socket->readAll();
+}
+
+void TcpSocketBackend::write(const QByteArray &bytes)
+{
+    m_socket->write(bytes);
+}
+
+qint64 TcpSocketBackend::bytesToWrite() const
+{
+    return m_socket->bytesToWrite();
 }

@@ -49,9 +49,9 @@ int16_t cellAt(double pixel, int16_t cellSize)
 
 } // namespace
 
-frmMain::frmMain(State &state, GameHost &host, NetConnection &net, const QStringList &socketModule, QWidget *parent)
+frmMain::frmMain(State &state, GameHost &host, NetConnection &net, QWidget *parent)
     : QMainWindow(parent)
-    , sckMain(new SocketControl(socketModule, this))
+    , sckMain(new SocketControl(this))
     , m_state(state)
     , m_host(host)
     , m_net(net)

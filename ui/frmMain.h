@@ -4,7 +4,6 @@
 #include "ui/modLog.h"
 
 #include <QMainWindow>
-#include <QStringList>
 
 #include <cstdint>
 
@@ -27,10 +26,8 @@ class frmMain : public QMainWindow {
     Q_OBJECT
 public:
     // The window shows and changes the state, asks the rest of the program for what the game
-    // needs through the host, and serves the network module's socket, chat and waits; its
-    // socket loads the socket module from the first of the paths in socketModule that has it.
-    frmMain(State &state, GameHost &host, NetConnection &net, const QStringList &socketModule,
-            QWidget *parent = nullptr);
+    // needs through the host, and serves the network module's socket, chat and waits.
+    frmMain(State &state, GameHost &host, NetConnection &net, QWidget *parent = nullptr);
 
     void Form_Load();
     void Form_Unload();

@@ -1,14 +1,12 @@
 #include "view/soundPlayer.h"
 
-#include "core/moduleEntry.h"
-#include "view/soundOutput.h"
+#include "audio/pcmOutput.h"
 #include "view/styleSoundFile.h"
 
 #include <QPointer>
 
-SoundPlayer::SoundPlayer(QStringList audioModule, QObject *parent)
+SoundPlayer::SoundPlayer(QObject *parent)
     : QObject(parent)
-    , m_audioModule(std::move(audioModule))
 {
 }
 
@@ -16,33 +14,27 @@ SoundPlayer::~SoundPlayer() = default;
 
 void SoundPlayer::prepare()
 {
-    output();
+    output().hasDevice();
 }
 
-SoundOutput *SoundPlayer::output()
+PcmOutput &SoundPlayer::output()
 {
-    if (!m_loadTried) {
-        m_loadTried = true;
-        QString whyNot;   // sounds are silence without the module, whatever the reason
-        if (const QFunctionPointer entry = loadModuleEntry(m_audioModule, CreateSoundOutputName, whyNot))
-            m_output.reset(reinterpret_cast<CreateSoundOutput>(entry)());
-    }
-    return m_output.get();
+    if (!m_output)
+        m_output = std::make_unique<PcmOutput>();
+    return *m_output;
 }
 
 void SoundPlayer::play(const QString &path)
 {
     emit playRequested(path);
-    SoundOutput *sound = output();
-    if (!sound)
-        return;
-    sound->stop();
+    PcmOutput &sound = output();
+    sound.stop();
     // Without an audio device there is nothing to play to.
-    if (!sound->hasDevice())
+    if (!sound.hasDevice())
         return;
     const StyleSoundFile file = readStyleSound(path);
     if (file.playable())
-        sound->play(file.sound, [player = QPointer<SoundPlayer>(this), path] {
+        sound.play(file.sound, [player = QPointer<SoundPlayer>(this), path] {
             if (player)
                 emit player->played(path);
         });

@@ -5,10 +5,9 @@
 
 #include <utility>
 
-StyleSound::StyleSound(const Settings &settings, QString stylesFolder, QStringList audioModule)
+StyleSound::StyleSound(const Settings &settings, QString stylesFolder)
     : m_settings(settings)
     , m_stylesFolder(std::move(stylesFolder))
-    , m_player(std::move(audioModule))
 {
 }
 

@@ -3,7 +3,6 @@
 #include "view/soundPlayer.h"
 
 #include <QString>
-#include <QStringList>
 
 struct Settings;
 
@@ -11,9 +10,8 @@ struct Settings;
 // silent with the drawn style or with sounds off.
 class StyleSound {
 public:
-    // The sounds are the style folders' in stylesFolder, played through the audio module
-    // found at the first of the paths in audioModule that has one.
-    StyleSound(const Settings &settings, QString stylesFolder, QStringList audioModule = {});
+    // The sounds are the style folders' in stylesFolder.
+    StyleSound(const Settings &settings, QString stylesFolder);
 
     void PlayStyleSound(const QString &file);
     // A game begins: if its style plays sounds, the audio is made ready before the first.

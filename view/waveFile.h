@@ -1,5 +1,7 @@
 #pragma once
 
+#include "audio/pcmSound.h"
+
 #include <QByteArray>
 
 // The largest sound file a style may use: about 95 s of 22 kHz 16-bit mono, or 23 s of
@@ -14,20 +16,6 @@ enum class WaveFault {
     NotPcm,              // compressed or floating-point samples
     UnplayableFormat,    // a sample size, channel count or rate the player does not take
     Truncated,           // shorter than its headers promise, or without samples
-};
-
-// Plain PCM, as a wave file's format chunk describes it.
-struct PcmFormat {
-    int channels = 0;
-    int bitsPerSample = 0;   // 8 (unsigned), 16 or 32 (signed)
-    int sampleRate = 0;
-
-    int bytesPerFrame() const { return channels * bitsPerSample / 8; }
-};
-
-struct PcmSound {
-    PcmFormat format;
-    QByteArray samples;   // whole frames only
 };
 
 // Reads a RIFF WAVE file of PCM samples: its format and samples, or why it cannot be played.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "builtSocketModule.h"
 #include "core/modDefs.h"
 #include "net/netConnection.h"
 #include "net/socketControl.h"
@@ -49,7 +48,7 @@ public:
     Settings settings;
     QPlainTextEdit logBox;
     MessageLog log;
-    SocketControl socket{builtSocketModule(), nullptr, ListenAddress::LoopbackOnly};
+    SocketControl socket{nullptr, ListenAddress::LoopbackOnly};
     NetConnection net{settings};
     QTcpSocket peer;
 };

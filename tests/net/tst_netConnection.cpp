@@ -1,4 +1,3 @@
-#include "builtSocketModule.h"
 #include "core/modDefs.h"
 #include "net/chatLineFramer.h"
 #include "net/netConnection.h"
@@ -48,7 +47,7 @@ quint16 portInLog(const QStringList &log)
 struct Side {
     Settings settings;
     QStringList log;
-    SocketControl socket{builtSocketModule(), nullptr, ListenAddress::LoopbackOnly};
+    SocketControl socket{nullptr, ListenAddress::LoopbackOnly};
     NetConnection net{settings};
 
     Side()

@@ -1,4 +1,3 @@
-#include "builtSocketModule.h"
 #include "net/netConnection.h"
 #include "net/socketControl.h"
 #include "startGame.h"
@@ -25,7 +24,7 @@ const QString cancelled = QStringLiteral("** Waiting cancelled: no connection wa
 
 // A main window serving its network module, which has a socket of its own on the loopback.
 struct ServingWindow {
-    SocketControl socket{builtSocketModule(), nullptr, ListenAddress::LoopbackOnly};
+    SocketControl socket{nullptr, ListenAddress::LoopbackOnly};
     MainWindowTable table;
     frmMain &window = table.window;
     QSignalSpy moduleLines{&table.net, &NetConnection::logLine};

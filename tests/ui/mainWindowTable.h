@@ -28,13 +28,13 @@ public:
 };
 
 // A main window of its own: the state it shows, the host it asks and the network module
-// it serves. The window's own socket has no socket module to load: a test that plays over
-// the network gives the module a socket of its own.
+// it serves. The window's own socket listens on every interface: a test that plays over
+// the network gives the module a socket of its own on the loopback.
 struct MainWindowTable {
     State state;
     WindowHost host;
     NetConnection net{state.settings};
-    frmMain window{state, host, net, {}};
+    frmMain window{state, host, net};
 
     MainWindowTable() { host.window = &window; }
 };

@@ -7,11 +7,11 @@
 
 // The rest of the program as a recorder, but with the real board painter and sounds: what
 // the game draws lands on the test's board picture, in the styles of the test's folder; the
-// sounds are heard where the test names the audio module.
+// sounds go to the audio device, where there is one.
 class PaintingHost : public RecordingHost {
 public:
-    PaintingHost(State &state, const QString &stylesFolder, BoardSurface *surface = nullptr, QStringList audioModule = {})
-        : painter(state, stylesFolder), sound(state.settings, stylesFolder, std::move(audioModule)), m_surface(surface)
+    PaintingHost(State &state, const QString &stylesFolder, BoardSurface *surface = nullptr)
+        : painter(state, stylesFolder), sound(state.settings, stylesFolder), m_surface(surface)
     {
     }
 

@@ -16,8 +16,6 @@
 
 #include <memory>
 
-const QStringList audioModule = {QStringLiteral(KRELLUM_AUDIO_MODULE)};
-
 // Sounds played for real, on an audio server of the test's own: a broken file is silence,
 // and the good sounds after it still play, however the broken one was broken.
 class tst_soundPlayback : public QObject {
@@ -58,7 +56,7 @@ void tst_soundPlayback::brokenSoundsLeaveTheNextOnesPlaying()
     const QStringList broken = {put(QStringLiteral("empty.wav"), {}), put(QStringLiteral("cut.wav"), waveFiles::cutShort()),
                                 fifo, m_folder.filePath(QStringLiteral("missing.wav"))};
     const QString good = put(QStringLiteral("good.wav"), waveFiles::tone(0.1));
-    SoundPlayer player(audioModule);
+    SoundPlayer player;
     QSignalSpy requested(&player, &SoundPlayer::playRequested);
     QSignalSpy played(&player, &SoundPlayer::played);
 
@@ -78,7 +76,7 @@ void tst_soundPlayback::newSoundCutsTheOneStillPlaying()
 {
     const QString longSound = put(QStringLiteral("long.wav"), waveFiles::tone(2.0, 220));
     const QString shortSound = put(QStringLiteral("short.wav"), waveFiles::tone(0.05, 880));
-    SoundPlayer player(audioModule);
+    SoundPlayer player;
     QSignalSpy played(&player, &SoundPlayer::played);
 
     player.play(longSound);
@@ -96,7 +94,7 @@ void tst_soundPlayback::gameInABrokenStyleLeavesTheNextGamesSounds()
 {
     TestStyles styles;
     State state;
-    PaintingHost host(state, styles.path(), nullptr, audioModule);
+    PaintingHost host(state, styles.path());
     TestStyleFolder broken(styles.path(), QStringLiteral("Broken"));
     broken.putBytes(QStringLiteral("no.wav"), {});
     broken.putBytes(QStringLiteral("mark.wav"), waveFiles::cutShort());

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+
+// Plain PCM, as a wave file's format chunk describes it.
+struct PcmFormat {
+    int channels = 0;
+    int bitsPerSample = 0;   // 8 (unsigned), 16 or 32 (signed)
+    int sampleRate = 0;
+
+    int bytesPerFrame() const { return channels * bitsPerSample / 8; }
+};
+
+struct PcmSound {
+    PcmFormat format;
+    QByteArray samples;   // whole frames only
+};
