@@ -1,7 +1,14 @@
 // "Contrast", for low vision: black on white only, every content told apart by its outline
-// (a fat cross, a fat ring, a solid block), and four sounds that differ in pitch, rhythm
+// (a bold cross, a bold ring, a solid block), and four sounds that differ in pitch, rhythm
 // and timbre. The ground is white and the ink black because the highlight can only
-// darken: it shows as a black frame on the white margin that every square keeps.
+// darken: it shows as a black frame along the square's edge.
+//
+// A square of a 48 x 48 board is 7 pixels wide, and the game stretches each bitmap onto it
+// by nearest neighbour, so only every twentieth pixel of a row shows, the ones at 9, 29 ...
+// 129. The shapes are laid out on that lattice: the frame on the outer ring, a white gap on
+// the next, the cross and the ring in the middle three by three pixels and the block over
+// all five by five. Their strokes are wider than the lattice's step, so no size above 7
+// pixels loses them. Nothing is antialiased: every pixel is black or white.
 
 #include "styles/artTools.h"
 #include "styles/styleArt.h"
@@ -18,13 +25,13 @@ using namespace artTools;
 namespace {
 
 constexpr double gridLine = 4;        // each square's share of the black line between squares
-constexpr double frameWidth = 14;     // the highlight's frame, just inside the grid line
-constexpr double inkWidth = 32;       // about three times Walnut's stained groove
-// Marks keep clear of the frame, so that a highlighted square still shows them apart from
-// it; the block keeps further off, since being solid it would merge with the frame into one
-// black square.
-constexpr double contentInset = gridLine + frameWidth + 4;
-constexpr double blockInset = contentInset + 6;
+constexpr double frameWidth = 16;     // the highlight's frame, just inside the grid line
+constexpr double gapWidth = 14;       // white between the frame and the marks
+constexpr double markInset = gridLine + frameWidth + gapWidth;
+constexpr double blockInset = gridLine + frameWidth;
+constexpr double inkWidth = 22;
+constexpr double crossInset = 42;     // the cross's arms end over the middle lattice's corners
+constexpr double ringRadius = 24;     // its stroke covers the middle lattice's edge, not its centre
 
 QImage whiteTile()
 {
@@ -33,10 +40,14 @@ QImage whiteTile()
     return image;
 }
 
+// A cross or a ring in black, kept within the middle of the square, off the frame and the gap.
 QImage inked(const QPainterPath &path)
 {
     QImage image = whiteTile();
-    stroke(image, path, Qt::black, inkWidth);
+    QPainter painter(&image);
+    painter.setClipRect(QRectF(markInset, markInset, artEdge - 2 * markInset, artEdge - 2 * markInset));
+    painter.setPen(QPen(Qt::black, inkWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(path);
     return image;
 }
 
@@ -106,8 +117,8 @@ StyleArt contrastStyle()
     StyleArt art;
     art.name = QStringLiteral("Contrast");
     art.cell = whiteTile();
-    art.x = inked(cross(contentInset + inkWidth / 2));
-    art.o = inked(ring(artEdge / 2.0 - contentInset - inkWidth / 2));
+    art.x = inked(cross(crossInset));
+    art.o = inked(ring(ringRadius));
     art.obstacle = solidBlock();
     art.highlight = blackFrame();
     art.mark = tick();

@@ -19,7 +19,13 @@ const QColor magenta(255, 46, 196);
 const QColor cyan(30, 220, 255);
 const QColor lime(140, 255, 40);
 
-constexpr double markTube = 8;
+// A square of a 48 x 48 board is 7 pixels wide and shows only every twentieth pixel of a
+// row of the bitmap (9, 29 ... 129): the marks' tubes are wider than that step and lie on
+// the middle five by five of those pixels, the cross along its diagonals and the ring
+// through its edge, so that both keep their shape there.
+constexpr double markTube = 18;
+constexpr double blockTube = 8;
+constexpr double markMargin = 16;   // the marks' halos end here, inside the square's frame
 // The frame's tube is thick and pale, so that every square holds light enough for the
 // highlight to take away.
 constexpr double frameTube = 9;
@@ -39,7 +45,7 @@ void tube(QImage &image, const QPainterPath &path, QColor colour, double width)
     stroke(image, path, withAlpha(colour, 48), width + 14);
     stroke(image, path, withAlpha(colour, 110), width + 6);
     stroke(image, path, mix(colour, Qt::white, 0.35), width);
-    stroke(image, path, mix(colour, Qt::white, 0.85), width * 0.37);
+    stroke(image, path, mix(colour, Qt::white, 0.6), width * 0.37);
 }
 
 QPainterPath roundedSquare(double inset, double radius)
@@ -62,7 +68,12 @@ QImage nightTile()
 QImage glowing(const QPainterPath &path, QColor colour)
 {
     QImage image = nightTile();
-    tube(image, path, colour, markTube);
+    QImage mark = canvas(Qt::black).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    mark.fill(Qt::transparent);
+    tube(mark, path, colour, markTube);
+    QPainter painter(&image);
+    painter.setClipRect(QRectF(markMargin, markMargin, artEdge - 2 * markMargin, artEdge - 2 * markMargin));
+    painter.drawImage(0, 0, mark);
     return image;
 }
 
@@ -76,7 +87,7 @@ QImage litBlock()
         painter.setRenderHint(QPainter::Antialiasing);
         painter.fillPath(block, mix(night, lime, 0.5));
     }
-    tube(image, block, lime, markTube);
+    tube(image, block, lime, blockTube);
     return image;
 }
 
@@ -135,8 +146,8 @@ StyleArt neonStyle()
     StyleArt art;
     art.name = QStringLiteral("Neon");
     art.cell = nightTile();
-    art.x = glowing(cross(36), magenta);
-    art.o = glowing(ring(35), cyan);
+    art.x = glowing(cross(32), magenta);
+    art.o = glowing(ring(43), cyan);
     art.obstacle = litBlock();
     art.highlight = rimMask();
     art.mark = blip();

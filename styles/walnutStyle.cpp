@@ -51,14 +51,17 @@ QImage woodTile()
 }
 
 // A V-cut: its upper-left wall in shadow, its lower-right wall lit, the stain in its floor.
+// A square of a 48 x 48 board is 7 pixels wide and shows only every twentieth pixel of a row
+// of the bitmap (9, 29 ... 129): the cut is wider than that step, and the cross lies along
+// the diagonals and the ring through the edge of the middle five by five of those pixels.
 QImage carved(const QPainterPath &path, QColor stain)
 {
     QImage image = woodTile();
-    const double width = 17;
-    stroke(image, path, QColor(238, 200, 146), width, QPointF(1.6, 1.6));
+    const double width = 20;
+    stroke(image, path, QColor(206, 160, 104), width, QPointF(1.2, 1.2));
     stroke(image, path, QColor(52, 30, 14), width, QPointF(-1.2, -1.2));
-    stroke(image, path, stain, width - 6);
-    stroke(image, path, mix(stain, Qt::black, 0.35), width - 12, QPointF(-0.5, -0.5));
+    stroke(image, path, stain, width - 5);
+    stroke(image, path, mix(stain, Qt::black, 0.35), width - 11, QPointF(-0.5, -0.5));
     return image;
 }
 
@@ -72,8 +75,8 @@ QImage ironPlate()
     painter.setBrush(QColor(0, 0, 0, 90));
     painter.drawRoundedRect(plate.translated(4, 4), 10, 10);
     QLinearGradient metal(plate.topLeft(), plate.bottomRight());
-    metal.setColorAt(0, QColor(122, 124, 130));
-    metal.setColorAt(1, QColor(46, 48, 54));
+    metal.setColorAt(0, QColor(72, 74, 80));
+    metal.setColorAt(1, QColor(24, 25, 28));
     painter.setBrush(metal);
     painter.setPen(QPen(QColor(26, 26, 30), 2));
     painter.drawRoundedRect(plate, 10, 10);
@@ -130,8 +133,8 @@ StyleArt walnutStyle()
     StyleArt art;
     art.name = QStringLiteral("Walnut");
     art.cell = woodTile();
-    art.x = carved(cross(34), QColor(128, 30, 22));
-    art.o = carved(ring(38), QColor(30, 40, 60));
+    art.x = carved(cross(34), QColor(84, 12, 8));
+    art.o = carved(ring(43), QColor(16, 22, 40));
     art.obstacle = ironPlate();
     art.highlight = goldenMask();
     art.mark = knock();

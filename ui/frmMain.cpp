@@ -1,10 +1,10 @@
 #include "ui/frmMain.h"
 
+#include "core/cellMetrics.h"
 #include "core/gameHost.h"
 #include "core/modDefs.h"
 #include "core/modGame.h"
 #include "core/modMain.h"
-#include "core/numbers.h"
 #include "net/netConnection.h"
 #include "net/socketControl.h"
 #include "ui/placed.h"
@@ -38,13 +38,6 @@ QLabel *borderedLabel(QLabel *label, const QString &description)
     label->setTextFormat(Qt::PlainText);
     label->setAccessibleDescription(description);
     return label;
-}
-
-// The square a pixel coordinate of the board lies in. The division truncates toward zero,
-// so less than one cell left of or above the board still counts as column or row 0.
-int16_t cellAt(double pixel, int16_t cellSize)
-{
-    return roundedTo<int16_t>(roundedTo<int32_t>(pixel) / int32_t(cellSize));
 }
 
 } // namespace
@@ -230,8 +223,8 @@ void frmMain::setGameMenuEnabled(bool enabled)
 
 void frmMain::picBoard_MouseUp(QPointF position)
 {
-    const int16_t column = cellAt(position.x(), m_state.metrics.CellSize);
-    const int16_t row = cellAt(position.y(), m_state.metrics.CellSize);
+    const int16_t column = squareAt(position.x(), m_state.metrics.CellSize);
+    const int16_t row = squareAt(position.y(), m_state.metrics.CellSize);
     placeMarkOn(column, row);
 }
 

@@ -1,5 +1,6 @@
 #include "view/boardSurface.h"
 
+#include "core/cellMetrics.h"
 #include "core/modDefs.h"
 #include "view/boardAccessible.h"
 
@@ -7,9 +8,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QRegion>
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -73,8 +76,9 @@ void BoardSurface::setBackColor(QColor colour)
 void BoardSurface::noteFrame(int16_t x, int16_t y)
 {
     m_framedCells.insert(QPoint(x, y));
-    if (QPoint(x, y) == cursorSquare())
-        update();   // the cursor gives way to the frame
+    const QPoint offset = QPoint(x, y) - cursorSquare();
+    if (m_cursorShown && std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1)
+        update();   // the cursor gives way to the frame on its square and its neighbours
 }
 
 void BoardSurface::forgetFrame(int16_t x, int16_t y)
@@ -165,20 +169,29 @@ void BoardSurface::paintEvent(QPaintEvent *event)
         drawCursor(painter);
 }
 
-// A frame in the desktop's highlight colour with a white line inside it, so it shows on
-// dark and on light squares alike and differs from the line search's one-pixel frames.
+// Two thin bands along the square's edges, black outside it and white inside, so that one of
+// the two stands out on any ground. Each is a pen width wide: as wide as the drawn style's
+// grid line and no wider than the gap that every style leaves between a square's edge and
+// its content, so the cursor covers no pixel of a mark, nor of a neighbour's. It keeps off
+// the squares the game has framed.
 void BoardSurface::drawCursor(QPainter &painter) const
 {
     const QPoint square = cursorSquare();
     const int size = m_state.metrics.CellSize;
-    if (square.x() < 0 || size <= 0)
+    const int band = std::max<int>(m_state.metrics.PenWidth, 1);
+    if (square.x() < 0 || size <= 2 * band)
         return;
+    QRegion unframed(rect());
+    for (const QPoint framed : m_framedCells)
+        unframed -= QRect(framed * size, QSize(size, size));
+    painter.setClipRegion(unframed);
     const QRect cell(square * size, QSize(size, size));
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(cell.adjusted(1, 1, -2, -2));
-    painter.setPen(QPen(Qt::white, 1));
-    painter.drawRect(cell.adjusted(3, 3, -4, -4));
+    const QRect outside = cell.adjusted(-band, -band, band, band);
+    const QRect inside = cell.adjusted(band, band, -band, -band);
+    painter.fillRect(outside, Qt::black);
+    painter.fillRect(cell, Qt::white);
+    // The square's own picture again, but for its white edge.
+    painter.drawImage(inside.topLeft(), m_image, inside);
 }
 
 void BoardSurface::resizeEvent(QResizeEvent *event)
@@ -197,9 +210,19 @@ void BoardSurface::resizeEvent(QResizeEvent *event)
     m_image = grown;
 }
 
-// A click is the mouse's way to play: the keyboard's cursor goes until the keyboard is used.
+// A click is the mouse's way to play: the keyboard's cursor goes until the keyboard is used,
+// and then shows on the square clicked last, so the keyboard takes over where the mouse played.
 void BoardSurface::mouseReleaseEvent(QMouseEvent *event)
 {
     showCursor(false);
+    followClick(event->position());
     emit mouseReleased(event->position());
+}
+
+void BoardSurface::followClick(QPointF position)
+{
+    const int16_t size = m_state.metrics.CellSize;
+    const QPoint square(squareAt(position.x(), size), squareAt(position.y(), size));
+    if (QRect(QPoint(), boardSize()).contains(square))
+        placeCursor(square);
 }

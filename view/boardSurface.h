@@ -18,9 +18,10 @@ struct State;
 //
 // It also takes keyboard focus: the arrow keys move a cursor over the squares and Space or
 // Enter chooses the square under it. The cursor shows only for the keyboard: once the board
-// is reached with Tab or a key is used on it, and until the next click. It is drawn over the
-// copied image, never into it, and not on a square the game has framed, so it changes no
-// pixel the painter owns and hides none of the game's frames.
+// is reached with Tab or a key is used on it, and until the next click, which moves it to the
+// clicked square unseen. It is drawn over the copied image, never into it, along the square's
+// edges only and on no square the game has framed, so it changes no pixel the painter owns
+// and hides neither a mark nor any of the game's frames.
 class BoardSurface : public QWidget {
     Q_OBJECT
 public:
@@ -78,6 +79,7 @@ protected:
 private:
     // Puts the cursor on a square, or on the nearest square of the board.
     void placeCursor(QPoint square);
+    void followClick(QPointF position);
     void showCursor(bool shown);
     QSize boardSize() const;
     QPoint withinBoard(QPoint square) const;

@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
+#include <QRegion>
 #include <QTest>
 
 namespace {
@@ -75,6 +75,29 @@ QImage visiblePart(const BoardSurface &surface)
     return surface.image().copy(surface.rect());
 }
 
+// The squares within the rectangle's reach, grown by a margin on every side.
+QRect grown(QRect area, int margin)
+{
+    return area.adjusted(-margin, -margin, margin, margin);
+}
+
+// Whether the two pictures differ only in pixels of the region.
+bool differOnlyWithin(const QImage &one, const QImage &other, const QRegion &region)
+{
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            if (one.pixel(x, y) != other.pixel(x, y) && !region.contains(QPoint(x, y)))
+                return false;
+        }
+    }
+    return true;
+}
+
+QRect squareRect(QPoint square, int size)
+{
+    return QRect(square * size, QSize(size, size));
+}
+
 QAccessibleInterface *focusedCell(BoardSurface &surface)
 {
     QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(&surface)->focusChild();
@@ -94,6 +117,10 @@ private slots:
     void tabGoesRoundTheWindow();
     void cursorIsDrawnOverThePicture();
     void cursorShowsOnlyForTheKeyboard();
+    void keyboardTakesOverWhereTheMousePlayed_data();
+    void keyboardTakesOverWhereTheMousePlayed();
+    void cursorLeavesTheMarksVisible_data();
+    void cursorLeavesTheMarksVisible();
     void clickWithoutAGameChangesNoPixel();
     void cursorLeavesTheGamesFramesVisible();
     void accessibleFocusFollowsTheCursor();
@@ -140,8 +167,6 @@ void tst_boardKeyboard::keysPlayAsClicksWould()
     for (QPoint square : clicks)
         emit board->mouseReleased(QPointF(square * 40 + QPoint(20, 20)));
     const QStringList byMouse = outcome(table);
-    QCOMPARE(board->cursorSquare(), QPoint(0, 0));   // clicks neither move the cursor
-    QVERIFY(!board->cursorShown());                   // nor show it
 
     startAfresh(table, int16_t(cellsToWin));
     QTest::keyClick(board, Qt::Key_Up);   // the first key shows the cursor where it is
@@ -183,12 +208,12 @@ void tst_boardKeyboard::cursorIsDrawnOverThePicture()
     QTest::keyClick(&board, Qt::Key_Down);
 
     const QImage focused = onScreen(board);
-    const int size = table.state.metrics.CellSize;   // as the window's layout left it
-    const QRect cursorCell(size, size, size, size);
+    const Metrics metrics = table.state.metrics;   // as the window's layout left it
+    const QRect cursorCell = squareRect(QPoint(1, 1), metrics.CellSize);
     QVERIFY(focused.copy(cursorCell) != picture.copy(cursorCell));
-    QImage outsideTheCell = focused;
-    QPainter(&outsideTheCell).drawImage(cursorCell.topLeft(), picture.copy(cursorCell));
-    QCOMPARE(outsideTheCell, picture);
+    // Along the square's edges only, never more than a pen width beyond them.
+    QVERIFY(differOnlyWithin(focused, picture, QRegion(grown(cursorCell, metrics.PenWidth))
+                                                   - grown(cursorCell, -metrics.PenWidth)));
     QCOMPARE(visiblePart(board), picture);   // the persistent image never holds the cursor
 
     window.txtCommand->setFocus();
@@ -234,10 +259,9 @@ void tst_boardKeyboard::cursorShowsOnlyForTheKeyboard()
     BoardSurface &board = *window.picBoard;
     paintPattern(board);
 
-    QTest::mouseClick(&board, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseClick(&board, Qt::LeftButton, {}, QPoint(2, 2));
     QVERIFY(board.hasFocus());
     QCOMPARE(onScreen(board), visiblePart(board));   // no cursor after a click
-    QCOMPARE(board.cursorSquare(), QPoint(0, 0));
 
     QTest::keyClick(&board, Qt::Key_Down);
     QVERIFY(board.cursorShown());
@@ -252,6 +276,105 @@ void tst_boardKeyboard::cursorShowsOnlyForTheKeyboard()
     QTest::keyClick(window.txtCommand, Qt::Key_Tab);
     QTRY_VERIFY(board.hasFocus());
     QVERIFY(board.cursorShown());   // reached with Tab
+}
+
+void tst_boardKeyboard::keyboardTakesOverWhereTheMousePlayed_data()
+{
+    QTest::addColumn<QPoint>("clicked");
+    QTest::addColumn<Keys>("keys");
+    QTest::addColumn<QStringList>("board");
+
+    const QStringList start = withMark(emptyBoard(), 2, 0, u'#');
+    QTest::newRow("a mark placed") << QPoint(5, 3) << Keys{Qt::Key_Right, Qt::Key_Right, Qt::Key_Space}
+                                   << withMark(withMark(start, 5, 3, u'X'), 6, 3, u'O');
+    QTest::newRow("a click refused") << QPoint(2, 0) << Keys{Qt::Key_Down, Qt::Key_Down, Qt::Key_Space}
+                                     << withMark(start, 2, 1, u'X');
+    QTest::newRow("the last square") << QPoint(7, 7) << Keys{Qt::Key_Up, Qt::Key_Up, Qt::Key_Return}
+                                     << withMark(withMark(start, 7, 7, u'X'), 7, 6, u'O');
+}
+
+// A click takes the cursor to its square, unseen; the first key shows it there and the next
+// moves it on from there.
+void tst_boardKeyboard::keyboardTakesOverWhereTheMousePlayed()
+{
+    QFETCH(QPoint, clicked);
+    QFETCH(Keys, keys);
+    QFETCH(QStringList, board);
+    MainWindowTable table;
+    frmMain &window = table.window;
+    startPlaying(table.state);
+    QVERIFY(showAndTabToTheBoard(window));
+    BoardSurface &surface = *window.picBoard;
+    QTest::keyClick(&surface, Qt::Key_Right);   // the cursor shown, and moved to (1, 0)
+    paintPattern(surface);
+    const int size = table.state.metrics.CellSize;
+
+    QTest::mouseClick(&surface, Qt::LeftButton, {}, clicked * size + QPoint(size / 2, size / 2));
+    QCOMPARE(surface.cursorSquare(), clicked);
+    QVERIFY(!surface.cursorShown());
+    QCOMPARE(onScreen(surface), visiblePart(surface));
+
+    QTest::keyClick(&surface, Qt::Key(keys.first()));
+    QCOMPARE(surface.cursorSquare(), clicked);
+    QVERIFY(surface.cursorShown());
+    for (int key : keys.sliced(1))
+        QTest::keyClick(&surface, Qt::Key(key));
+    QCOMPARE(boardText(table.state), board.join(u'\n') + u'\n');
+}
+
+void tst_boardKeyboard::cursorLeavesTheMarksVisible_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QChar>("mark");
+    QTest::addColumn<int>("size");
+    for (const char *style : {"Default", "Walnut", "Neon", "Contrast"})
+        for (const char mark : {'X', 'O', '#'})
+            for (const int size : {7, 14, 43, 80})
+                QTest::addRow("%s %c %d px", style, mark, size) << QString::fromLatin1(style) << QChar::fromLatin1(mark) << size;
+}
+
+// Over a square and among neighbours that all hold the same mark, the cursor changes not one
+// pixel in which a mark differs from an empty square, and still shows.
+void tst_boardKeyboard::cursorLeavesTheMarksVisible()
+{
+    QFETCH(QString, style);
+    QFETCH(QChar, mark);
+    QFETCH(int, size);
+    State state;
+    state.settings.StyleName = style;
+    BoardSurface surface(state);
+    surface.resize(3 * size, 3 * size);
+    BoardPainter painter(state, QStringLiteral(KRELLUM_STYLES_DIR));
+    painter.AttachBoard(&surface);
+    setBoard(state, emptyBoard(3));
+    surface.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&surface));
+    painter.RedrawBoard();
+    const QImage empty = visiblePart(surface);
+    setBoard(state, QStringList(3, QString(3, mark)));
+    painter.RedrawBoard();
+    const QImage marked = visiblePart(surface);
+    QCOMPARE(state.metrics.CellSize, size);
+
+    surface.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&surface));
+    QTest::mouseClick(&surface, Qt::LeftButton, {}, QPoint(size + size / 2, size + size / 2));
+    QTest::keyClick(&surface, Qt::Key_Up);   // shows the cursor on the square clicked
+    QCOMPARE(surface.cursorSquare(), QPoint(1, 1));
+    QVERIFY(surface.cursorShown());
+    const QImage shown = onScreen(surface);
+
+    QVERIFY(shown != marked);
+    int markPixels = 0;
+    for (int y = 0; y < marked.height(); ++y) {
+        for (int x = 0; x < marked.width(); ++x) {
+            if (marked.pixel(x, y) == empty.pixel(x, y))
+                continue;
+            ++markPixels;
+            QVERIFY2(shown.pixel(x, y) == marked.pixel(x, y), qPrintable(QStringLiteral("at (%1, %2)").arg(x).arg(y)));
+        }
+    }
+    QVERIFY(markPixels > 0);
 }
 
 void tst_boardKeyboard::clickWithoutAGameChangesNoPixel()
@@ -291,13 +414,13 @@ void tst_boardKeyboard::cursorLeavesTheGamesFramesVisible()
     QCOMPARE(onScreen(board), framed);   // the cursor's square (0, 0) is framed
     QTest::keyClick(&board, Qt::Key_Right);
     QCOMPARE(onScreen(board), framed);
-    QTest::keyClick(&board, Qt::Key_Right);   // to (2, 0), the obstacle, not framed
+    QTest::keyClick(&board, Qt::Key_Right);   // to (2, 0), the obstacle, not framed, beside (1, 0)
     const QImage shown = onScreen(board);
-    const QRect cursorCell(2 * size, 0, size, size);
+    const QRect cursorCell = squareRect(QPoint(2, 0), size);
     QVERIFY(shown.copy(cursorCell) != framed.copy(cursorCell));
-    QImage outsideTheCell = shown;
-    QPainter(&outsideTheCell).drawImage(cursorCell.topLeft(), framed.copy(cursorCell));
-    QCOMPARE(outsideTheCell, framed);
+    const QRegion unframedNeighbourhood =
+        QRegion(grown(cursorCell, table.state.metrics.PenWidth)) - squareRect(QPoint(1, 0), size);
+    QVERIFY(differOnlyWithin(shown, framed, unframedNeighbourhood));
 
     painter.DrawCell(2, 0);   // drawn afresh, the square carries no frame
     painter.HighlightCell(2, 0, table.state.palette.HighlightColor);
