@@ -155,6 +155,8 @@ private slots:
     void menuAndCaptionAsDesigned();
     void captionsLeaveRoomToTheirNeighbours_data();
     void captionsLeaveRoomToTheirNeighbours();
+    void controlsStayWholeAndInLine_data();
+    void controlsStayWholeAndInLine();
     void controlsHaveAccessibleNames();
 };
 
@@ -579,6 +581,29 @@ void tst_mainWindow::captionsLeaveRoomToTheirNeighbours()
     QVERIFY2(crowding.isEmpty(), qPrintable(crowding));
     QCOMPARE(window.txtCommand->geometry().right(), window.rtfLog->geometry().right());
     QCOMPARE(window.lblCurrentPlayer->geometry().right() + 1, window.framStatus->width() - 12);
+}
+
+void tst_mainWindow::controlsStayWholeAndInLine_data()
+{
+    addCaptionFontSizes();
+}
+
+// At the designed size nothing reaches past the status frame or the window's edge, and the
+// name box and the turn box below it share their left edge.
+void tst_mainWindow::controlsStayWholeAndInLine()
+{
+    QFETCH(qreal, points);
+    MainWindowTable table;
+    frmMain &window = table.window;
+    setPointSize(window, points);
+
+    QVERIFY(showWithClientArea(window, QSize(632, 473)));
+    QVERIFY(waitForPaint(table));
+
+    const QString cutOff = firstCutOff(window);
+    QVERIFY2(cutOff.isEmpty(), qPrintable(cutOff));
+    const QString outOfLine = firstColumnOutOfLine({{window.lblCurrentPlayer, window.lblCurrentTurn}});
+    QVERIFY2(outOfLine.isEmpty(), qPrintable(outOfLine));
 }
 
 void tst_mainWindow::controlsHaveAccessibleNames()
