@@ -120,6 +120,7 @@ void frmMain::createControls()
     m_captions.add({lblCurrentTurnStat, lblCurrentTurn});
     m_captions.add({chkDebugRow});
     m_captions.add({lblChat, txtCommand});
+    m_captions.addColumn({lblCurrentPlayer, lblCurrentTurn});
     m_captions.fit();
     setTabOrder();
 }

@@ -89,7 +89,7 @@ private:
     int32_t outerWidth() const;
     int32_t outerHeight() const;
     int32_t smallestStatusWidth() const;
-    int32_t boardHeightInTwips() const;
+    int32_t boardHeightInTwips(int32_t designedHeight) const;
 
     State &m_state;
     GameHost &m_host;

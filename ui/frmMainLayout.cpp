@@ -80,12 +80,19 @@ int32_t frmMain::smallestStatusWidth() const
            180;
 }
 
-// The board is as tall as the status frame lets it be, but in a window narrower than that
-// it would run off the right edge: then it is no taller than the width left beside a status
-// frame of its smallest width.
-int32_t frmMain::boardHeightInTwips() const
+// The board as designed fills the picture, which is as tall as the status frame. Where that
+// board leaves the frame beside it no width at all, the board gets the largest cell size
+// whose squares all fit beside a frame wide enough for its controls (and within the designed
+// height), and the picture is as tall as those squares; everything else keeps its designed
+// place, so nothing covers anything else.
+int32_t frmMain::boardHeightInTwips(int32_t designedHeight) const
 {
-    return std::min(heightOf(framStatus) - 60, outerWidth() - 390 - smallestStatusWidth());
+    const int32_t rows = m_state.settings.BoardWidth;
+    const int32_t designedCell = cellMetrics(pixels(designedHeight), rows).CellSize;
+    if (outerWidth() - rows * designedCell * TwipsPerPixel - 390 >= 0)
+        return designedHeight;
+    const int32_t room = std::min(outerWidth() - 390 - smallestStatusWidth(), designedHeight);
+    return twips(std::max(1, pixels(room) / rows) * rows);
 }
 
 // The smallest outer size is the window's minimum size, which Form_Paint holds before
@@ -109,11 +116,12 @@ bool frmMain::layOutPass()
     };
     const auto before = snapshot();
 
-    // The picture's width and place read the cell size and the status frame as the pass
-    // before left them; the frame changes only further down.
+    // The picture's width, place and designed height read the cell size and the status frame
+    // as the pass before left them; the frame changes only further down.
+    const int32_t designedBoardHeight = heightOf(framStatus) - 60;
     setWidth(picBoard, boardWidthInTwips(m_state));
     setLeft(picBoard, widthOf(framStatus) + 210);
-    setHeight(picBoard, boardHeightInTwips());
+    setHeight(picBoard, boardHeightInTwips(designedBoardHeight));
     m_state.metrics = cellMetrics(picBoard->height(), m_state.settings.BoardWidth);
     setWidth(framStatus, outerWidth() - boardWidthInTwips(m_state) - 390);
     setHeight(framStatus, outerHeight() - 2610);
@@ -122,7 +130,7 @@ bool frmMain::layOutPass()
     // edges), also when a grown caption has moved them right.
     setWidth(lblCurrentPlayer, widthOf(framStatus) - 180 - leftOf(lblCurrentPlayer));
     setTop(chkDebugRow, topOf(framStatus) + heightOf(framStatus) - 360);
-    setTop(rtfLog, heightOf(picBoard) + 120);
+    setTop(rtfLog, designedBoardHeight + 120);   // where the designed board ends, also below a smaller one
     setWidth(rtfLog, outerWidth() - 225);
     setWidth(txtCommand, leftOf(rtfLog) + widthOf(rtfLog) - leftOf(txtCommand));
     setTop(txtCommand, topOf(rtfLog) + heightOf(rtfLog) + 30);

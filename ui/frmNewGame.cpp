@@ -18,6 +18,8 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTabBar>
 
 #include <algorithm>
@@ -129,6 +131,7 @@ frmNewGame::frmNewGame(State &state, QString stylesFolder, QWidget *parent)
     createRemoteFrame();
     createButtons();
     fitCaptions();
+    m_built = true;
     connectEvents();
     if (DialogTitleBar::neededOn(QGuiApplication::platformName()))
         new DialogTitleBar(this);
@@ -149,15 +152,53 @@ void frmNewGame::fitCaptions()
     m_captions.add({lblServerPort, txtServerPort});
     m_captions.add({optClient});
     m_captions.add({lblIP, txtIP, lblClientPort, txtClientPort});
+    m_captions.addColumn({txtBoardSize, txtCellsWin, txtObstacles});
+    m_captions.addColumn({txtPlayer1Name, txtPlayer2Name, txtYourName});
+    m_captions.addColumn({chkComputer1, chkComputer2});
+    m_captions.addColumn({txtServerPort, txtIP});
     m_captions.fit();
+    fitFramesToControls();
+}
+
+// What grown captions pushed right stays inside its frame: the two pages, the tab strip and
+// the Board frame widen as far as their controls reach, the strip keeping its designed
+// margins around the pages, and the Accept button stays at the frames' right end.
+void frmNewGame::fitFramesToControls()
+{
+    const auto rightmost = [](std::initializer_list<const QWidget *> frames) {
+        int right = 0;
+        for (const QWidget *frame : frames) {
+            for (const QWidget *control : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                right = std::max(right, control->geometry().right() + 1);
+        }
+        return right;
+    };
+    const int pageWidth = std::max(pixels(4755), rightmost({framLocal, framRemote}));
+    const int stripWidth = std::max({pixels(4995), pageWidth + pixels(240), rightmost({framBoard})});
+    for (QWidget *page : {framLocal, framRemote})
+        page->resize(pageWidth, page->height());
+    for (QWidget *frame : std::initializer_list<QWidget *>{framBoard, tabMode})
+        frame->resize(stripWidth, frame->height());
+    cmdAccept->move(framBoard->geometry().right() + 1 - pixels(60) - cmdAccept->width(), cmdAccept->y());
+    if (m_loaded)
+        narrowToLeftColumn();
+}
+
+// The dialog shows its left-hand column only, the outer width of 5205 twips as designed, or
+// as much more as its widened frames need.
+void frmNewGame::narrowToLeftColumn()
+{
+    setFixedWidth(std::max(pixels(5205 - FrameWidthTwips), framBoard->geometry().right() + 1 + pixels(30)));
 }
 
 // A new font, from the desktop or set on the dialog, needs room of its own for the captions.
 void frmNewGame::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange && m_built) {
         m_captions.fit();
+        fitFramesToControls();
+    }
 }
 
 void frmNewGame::createBoardFrame()
@@ -238,7 +279,8 @@ void frmNewGame::Form_Load()
     cmbStyle->addItems(styleEntries(m_stylesFolder));
     cmbStyle->setCurrentIndex(0);
     optServer->setChecked(true);
-    setFixedWidth(pixels(5205 - FrameWidthTwips));
+    m_loaded = true;
+    narrowToLeftColumn();
     framRemote->move(framLocal->pos());
     framLocal->raise();   // the "Local" tab is selected, so its page lies on top
     // Hidden as well, as a click on the "Local" tab would hide it: merely covered, its
@@ -273,6 +315,14 @@ void frmNewGame::applyPresets(const DialogPresets &presets)
 
 void frmNewGame::reject()
 {
+}
+
+// Qt would centre a dialog on its parent window, and only the first time it shows.
+void frmNewGame::setVisible(bool visible)
+{
+    if (visible)
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
+    QDialog::setVisible(visible);
 }
 
 void frmNewGame::cmdAccept_Click()

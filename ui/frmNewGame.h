@@ -70,6 +70,8 @@ public:
 public slots:
     // Escape and the window manager's close both end up here; Accept is the one way out.
     void reject() override;
+    // Every showing opens centred on the screen.
+    void setVisible(bool visible) override;
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -80,6 +82,8 @@ private:
     void createRemoteFrame();
     void createButtons();
     void fitCaptions();
+    void fitFramesToControls();
+    void narrowToLeftColumn();
     void connectEvents();
 
     void cmdAccept_Click();
@@ -98,4 +102,6 @@ private:
     State &m_state;
     QString m_stylesFolder;
     CaptionRows m_captions;
+    bool m_built = false;    // its controls are made: a font set before then has nothing to fit
+    bool m_loaded = false;   // narrowed to its left-hand column
 };

@@ -1,10 +1,31 @@
 #include "ui/messageBoxes.h"
 
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace messageBoxes {
 
 namespace {
+
+// How many lines of the title's text a title bar's icon or button takes, square.
+constexpr int TitleBarButtonLines = 2;
+
+// A title bar holds the title between the window's icon and up to three buttons, each about
+// two lines of text square, and elides a title that finds no room there: a box as narrow as
+// "It's a tie!" would show its title "Krellum" as "...". A row of that width keeps it wide enough.
+void leaveRoomForTheTitle(QMessageBox &box)
+{
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + 4 * TitleBarButtonLines * metrics.height();
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (grid)
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+}
 
 int ask(QWidget *parent, QMessageBox::Icon icon, const QString &text, QMessageBox::StandardButtons buttons,
         QMessageBox::StandardButton defaultButton)
@@ -12,6 +33,7 @@ int ask(QWidget *parent, QMessageBox::Icon icon, const QString &text, QMessageBo
     QMessageBox box(icon, QStringLiteral("Krellum"), text, buttons, parent);
     box.setTextFormat(Qt::PlainText);   // a player's name is text, never markup
     box.setDefaultButton(defaultButton);
+    leaveRoomForTheTitle(box);
     return box.exec();
 }
 

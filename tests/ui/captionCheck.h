@@ -24,12 +24,47 @@ inline QString firstCrowding(std::initializer_list<QList<QWidget *>> rows, std::
     return {};
 }
 
-// The font sizes captions are checked at: the designed one and a larger one.
+// The font sizes captions are checked at: the designed one and larger ones, up to 14 points.
 inline void addCaptionFontSizes()
 {
     QTest::addColumn<qreal>("points");
     QTest::newRow("the designed 8 points") << 8.0;
     QTest::newRow("11 points") << 11.0;
+    QTest::newRow("8 points at 144 dpi, as large as 12 points at 96") << 12.0;
+    QTest::newRow("14 points") << 14.0;
+}
+
+// The first named control that reaches past the right or the bottom edge of the window or
+// the frame it lies in; empty when none does. The controls' left and top edges are designed
+// and never move.
+inline QString firstCutOff(const QWidget &window)
+{
+    for (const QWidget *control : window.findChildren<QWidget *>()) {
+        const QWidget *parent = control->parentWidget();
+        if (control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_")) ||
+            control->isWindow())
+            continue;
+        const QRect place = control->geometry();
+        if (place.right() >= parent->width() || place.bottom() >= parent->height())
+            return control->objectName() + QStringLiteral(" is cut off by ") + parent->objectName();
+    }
+    return {};
+}
+
+// The first of the columns whose controls do not share their left edge; empty when all do.
+inline QString firstColumnOutOfLine(std::initializer_list<QList<QWidget *>> columns)
+{
+    for (const QList<QWidget *> &column : columns) {
+        for (const QWidget *control : column) {
+            if (control->x() != column.first()->x())
+                return QStringLiteral("%1 at left %2, %3 at %4")
+                    .arg(column.first()->objectName())
+                    .arg(column.first()->x())
+                    .arg(control->objectName())
+                    .arg(control->x());
+        }
+    }
+    return {};
 }
 
 inline void setPointSize(QWidget &widget, qreal points)

@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <cmath>
+
 namespace {
 
 void click(frmMain &window, QPointF position)
@@ -45,6 +47,86 @@ bool waitForPaint(MainWindowTable &table)
     return QTest::qWaitFor([&] { return table.host.calls.contains(QStringLiteral("redraw")); });
 }
 
+
+// The layout as the design's rules leave it once settled, in pixels of the client area,
+// worked out here from the rules themselves: the picture as tall as the status frame less
+// 4 pixels, the cell size that height over the squares rounded half to even, the board at
+// the right edge and the frame taking the width the board leaves.
+struct DesignedLayout {
+    int cellSize;
+    int penWidth;
+    QRect picture;
+    QRect status;
+    int debugTop;   // in the frame
+    QRect log;
+    int messageTop;
+    int captionTop;
+
+    // Where the frame would be left no width the design cannot settle; the board does not fit.
+    bool boardFits() const { return status.width() >= 0; }
+};
+
+DesignedLayout designedLayout(QSize clientArea, int squares)
+{
+    const int w = clientArea.width();
+    const int h = clientArea.height();
+    const int cellSize = int(std::nearbyint(double(h - 132) / squares));
+    const int board = squares * cellSize;
+    return {cellSize,
+            int(std::nearbyint(cellSize / 32.0 + 1)),
+            QRect(w - 4 - board, 0, board, h - 132),
+            QRect(4, -4, w - 18 - board, h - 128),
+            h - 156,
+            QRect(4, h - 124, w - 7, 97),
+            h - 25,
+            h - 21};
+}
+
+// The part of a frame's control that can be seen: the frame clips it.
+QRect seenInClient(const QWidget *control)
+{
+    const QWidget *frame = control->parentWidget();
+    return control->geometry().translated(frame->pos()) & frame->geometry();
+}
+
+// The first two of the board, the status frame, its switch, the log, the message line and
+// its caption that lie over each other (the switch lies in its frame); empty when none does.
+QString firstOverlap(const frmMain &window)
+{
+    const QList<std::pair<const char *, QRect>> controls{
+        {"picBoard", window.picBoard->geometry()},   {"framStatus", window.framStatus->geometry()},
+        {"chkDebugRow", seenInClient(window.chkDebugRow)}, {"rtfLog", window.rtfLog->geometry()},
+        {"txtCommand", window.txtCommand->geometry()}, {"lblChat", window.lblChat->geometry()}};
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        for (qsizetype j = i + 1; j < controls.size(); ++j) {
+            const bool switchInItsFrame = i == 1 && j == 2;
+            if (!switchInItsFrame && controls[i].second.intersects(controls[j].second))
+                return QStringLiteral("%1 lies over %2").arg(controls[i].first, controls[j].first);
+        }
+    }
+    return {};
+}
+
+// Window sizes as a person drags them, menu bar included: the ones where an earlier layout
+// went wrong, the smallest, a coarse grid up to 2000 x 2000, and at each height of the grid
+// the last width at which the designed board does not fit and the first at which it does.
+QList<QSize> sweptWindowSizes(int squares, int menuBar)
+{
+    QList<QSize> sizes{{392, 491}, {392, 800}, {460, 1190}, {632, 605}, {632, 700}, {800, 1400},
+                       {392, 328 + menuBar}};
+    for (int height = 328 + menuBar; height <= 2000; height += 278) {
+        for (int width = 392; width <= 2000; width += 402)
+            sizes.append({width, height});
+        const DesignedLayout designed = designedLayout({392, height - menuBar}, squares);
+        const int firstFitting = 392 - designed.status.width();
+        for (const int width : {firstFitting - 1, firstFitting}) {
+            if (width >= 392)
+                sizes.append({width, height});
+        }
+    }
+    return sizes;
+}
+
 } // namespace
 
 class tst_mainWindow : public QObject {
@@ -57,6 +139,8 @@ private slots:
     void holdsTheSmallestSize();
     void showingPaintsOnceLaidOut();
     void hugeWindowIsDrawnWithinBounds();
+    void sweptSizesLayOutWithoutOverlap_data();
+    void sweptSizesLayOutWithoutOverlap();
     void everySquareFits_data();
     void everySquareFits();
     void clickBecomesTheSquareUnderIt_data();
@@ -71,6 +155,8 @@ private slots:
     void menuAndCaptionAsDesigned();
     void captionsLeaveRoomToTheirNeighbours_data();
     void captionsLeaveRoomToTheirNeighbours();
+    void controlsStayWholeAndInLine_data();
+    void controlsStayWholeAndInLine();
     void controlsHaveAccessibleNames();
 };
 
@@ -198,6 +284,77 @@ void tst_mainWindow::hugeWindowIsDrawnWithinBounds()
     const QImage &picture = window.picBoard->image();
     QVERIFY(picture.width() <= BoardSurface::MaxImageEdge && picture.height() <= BoardSurface::MaxImageEdge);
     QCOMPARE(picture.pixelColor(picture.width() - 1, picture.height() - 1), QColor(Qt::darkCyan));   // a free cell
+}
+
+void tst_mainWindow::sweptSizesLayOutWithoutOverlap_data()
+{
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<int>("board");
+    for (const qreal points : {8.0, 14.0}) {
+        for (const int board : {1, 3, 8, 48})
+            QTest::addRow("%g points, %d squares", points, board) << points << board;
+    }
+}
+
+// Wherever the designed board fits, the window is exactly as the design's rules lay it out;
+// elsewhere the board is smaller, whole, beside a whole status panel, and the rest is where
+// the design puts it. No control lies over another and every square is in the window.
+void tst_mainWindow::sweptSizesLayOutWithoutOverlap()
+{
+    QFETCH(qreal, points);
+    QFETCH(int, board);
+    MainWindowTable table;
+    frmMain &window = table.window;
+    const State &state = table.state;
+    table.state.settings.BoardWidth = table.state.settings.BoardHeight = int16_t(board);
+    setPointSize(window, points);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    for (const QSize size : sweptWindowSizes(board, window.menuBar()->height())) {
+        window.resize(size);
+        QVERIFY(waitForPaint(table));
+        const QSize clientArea = window.centralWidget()->size();
+        const QString where = QStringLiteral("client area %1 x %2: ").arg(clientArea.width()).arg(clientArea.height());
+        const auto check = [&where](bool holds, const char *what) {
+            return holds ? QString() : where + QLatin1String(what);
+        };
+        const DesignedLayout designed = designedLayout(clientArea, board);
+        const QRect picture = window.picBoard->geometry();
+        const int squares = board * state.metrics.CellSize;
+        const QString overlap = firstOverlap(window);
+        QVERIFY2(overlap.isEmpty(), qPrintable(where + overlap));
+        const QRect client(QPoint(0, 0), clientArea);
+        QString fault = check(client.contains(QRect(picture.topLeft(), QSize(squares, squares))), "a square is outside");
+        for (const QWidget *control : {static_cast<QWidget *>(window.rtfLog), static_cast<QWidget *>(window.txtCommand),
+                                       static_cast<QWidget *>(window.lblChat), static_cast<QWidget *>(window.picBoard)}) {
+            if (fault.isEmpty() && !client.contains(control->geometry()))
+                fault = where + control->objectName() + QStringLiteral(" is cut off");
+        }
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY2(window.framStatus->geometry().right() < clientArea.width(), qPrintable(where));
+
+        // What keeps its designed place either way.
+        QVERIFY2(window.framStatus->geometry().top() == designed.status.top()
+                     && window.framStatus->height() == designed.status.height(), qPrintable(where));
+        QVERIFY2(window.chkDebugRow->y() == designed.debugTop, qPrintable(where));
+        QVERIFY2(window.rtfLog->geometry() == designed.log, qPrintable(where));
+        QVERIFY2(window.txtCommand->y() == designed.messageTop, qPrintable(where));
+        QVERIFY2(window.lblChat->y() == designed.captionTop, qPrintable(where));
+        if (designed.boardFits()) {
+            QVERIFY2(state.metrics.CellSize == designed.cellSize, qPrintable(where + QString::number(state.metrics.CellSize)));
+            QVERIFY2(state.metrics.PenWidth == designed.penWidth, qPrintable(where));
+            QVERIFY2(picture == designed.picture, qPrintable(where));
+            QVERIFY2(window.framStatus->geometry() == designed.status, qPrintable(where));
+        } else {
+            QVERIFY2(state.metrics.CellSize < designed.cellSize, qPrintable(where));
+            QVERIFY2(picture.height() == squares && picture.width() == squares, qPrintable(where));
+            QVERIFY2(picture.right() == designed.picture.right(), qPrintable(where));
+            QVERIFY2(QRect(QPoint(0, 0), window.framStatus->size()).contains(window.chkDebugRow->geometry()),
+                     qPrintable(where + QStringLiteral("the debug switch is cut off")));
+            QVERIFY2(window.framStatus->geometry().right() < picture.left(), qPrintable(where));
+        }
+    }
 }
 
 void tst_mainWindow::everySquareFits_data()
@@ -424,6 +581,29 @@ void tst_mainWindow::captionsLeaveRoomToTheirNeighbours()
     QVERIFY2(crowding.isEmpty(), qPrintable(crowding));
     QCOMPARE(window.txtCommand->geometry().right(), window.rtfLog->geometry().right());
     QCOMPARE(window.lblCurrentPlayer->geometry().right() + 1, window.framStatus->width() - 12);
+}
+
+void tst_mainWindow::controlsStayWholeAndInLine_data()
+{
+    addCaptionFontSizes();
+}
+
+// At the designed size nothing reaches past the status frame or the window's edge, and the
+// name box and the turn box below it share their left edge.
+void tst_mainWindow::controlsStayWholeAndInLine()
+{
+    QFETCH(qreal, points);
+    MainWindowTable table;
+    frmMain &window = table.window;
+    setPointSize(window, points);
+
+    QVERIFY(showWithClientArea(window, QSize(632, 473)));
+    QVERIFY(waitForPaint(table));
+
+    const QString cutOff = firstCutOff(window);
+    QVERIFY2(cutOff.isEmpty(), qPrintable(cutOff));
+    const QString outOfLine = firstColumnOutOfLine({{window.lblCurrentPlayer, window.lblCurrentTurn}});
+    QVERIFY2(outOfLine.isEmpty(), qPrintable(outOfLine));
 }
 
 void tst_mainWindow::controlsHaveAccessibleNames()

@@ -39,6 +39,8 @@ private slots:
     void cleanup();
     void boxesAsDesigned_data();
     void boxesAsDesigned();
+    void titleHasRoomInTheTitleBar_data();
+    void titleHasRoomInTheTitleBar();
 };
 
 void tst_messageBoxes::cleanup()
@@ -97,6 +99,44 @@ void tst_messageBoxes::boxesAsDesigned()
     QTEST(box->icon, "icon");
     QTEST(box->buttons, "buttons");
     QTEST(box->defaultButton, "defaultButton");
+}
+
+void tst_messageBoxes::titleHasRoomInTheTitleBar_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qreal>("points");
+    for (const qreal points : {8.0, 14.0}) {
+        QTest::addRow("a tie, %g points", points) << QStringLiteral("It's a tie!") << points;
+        QTest::addRow("a short name won, %g points", points) << QStringLiteral("Al won the game!") << points;
+    }
+}
+
+// A window manager's title bar shows the title between the window's icon and up to three
+// buttons, each at least one and a half lines of the title's bold text square, and elides
+// what does not fit there.
+void tst_messageBoxes::titleHasRoomInTheTitleBar()
+{
+    QFETCH(QString, text);
+    QFETCH(qreal, points);
+    const QFont before = QApplication::font();
+    QFont font = before;
+    font.setPointSizeF(points);
+    QApplication::setFont(font);
+    int width = 0;
+    int needed = 0;
+    answerNextModal([&](QWidget *modal) {
+        QFont titleFont = modal->font();
+        titleFont.setBold(true);
+        const QFontMetrics metrics(titleFont);
+        needed = metrics.horizontalAdvance(modal->windowTitle()) + 4 * metrics.height() * 3 / 2;
+        width = modal->width();
+        static_cast<QMessageBox *>(modal)->button(QMessageBox::Ok)->click();
+    });
+
+    messageBoxes::showResult(nullptr, text);
+
+    QApplication::setFont(before);
+    QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 px wide, the title needs %2").arg(width).arg(needed)));
 }
 
 QTEST_MAIN(tst_messageBoxes)

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -148,6 +149,9 @@ private slots:
     void tabVisitsTheControlsInReadingOrder();
     void captionsLeaveRoomToTheirNeighbours_data();
     void captionsLeaveRoomToTheirNeighbours();
+    void controlsStayWholeAndInLine_data();
+    void controlsStayWholeAndInLine();
+    void opensCentredOnTheScreenEveryTime();
     void presetsAreTypedIntoTheBoxes();
     void presetModeOpensTheRemoteTab();
     void ownTitleBarOnlyOnWayland();
@@ -583,6 +587,61 @@ void tst_newGameDialog::captionsLeaveRoomToTheirNeighbours()
          d.lblPlayer2, d.chkComputer2, d.lblYourName, d.optServer, d.lblServerPort, d.optClient, d.lblIP,
          d.lblClientPort});
     QVERIFY2(crowding.isEmpty(), qPrintable(crowding));
+}
+
+void tst_newGameDialog::controlsStayWholeAndInLine_data()
+{
+    addCaptionFontSizes();
+}
+
+// However far grown captions push the controls after them, nothing reaches past its frame
+// or the dialog's edge, and the boxes designed in one column still share their left edge.
+void tst_newGameDialog::controlsStayWholeAndInLine()
+{
+    QFETCH(qreal, points);
+    LoadedDialog loaded;
+    frmNewGame &d = loaded.dialog;
+
+    setPointSize(d, points);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+
+    const QString cutOff = firstCutOff(d);
+    QVERIFY2(cutOff.isEmpty(), qPrintable(cutOff));
+    const QString outOfLine = firstColumnOutOfLine({{d.txtBoardSize, d.txtCellsWin, d.txtObstacles},
+                                                    {d.txtPlayer1Name, d.txtPlayer2Name},
+                                                    {d.chkComputer1, d.chkComputer2},
+                                                    {d.txtServerPort, d.txtIP}});
+    QVERIFY2(outOfLine.isEmpty(), qPrintable(outOfLine));
+    QCOMPARE(d.framRemote->geometry(), d.framLocal->geometry());
+    QCOMPARE(d.tabMode->geometry().right(), d.framBoard->geometry().right());
+    if (points == 8.0)
+        QCOMPARE(d.width(), 339);   // as designed
+    d.hide();
+}
+
+// Wherever its main window stands, and wherever the dialog was moved to the last time.
+void tst_newGameDialog::opensCentredOnTheScreenEveryTime()
+{
+    QWidget mainWindow;
+    mainWindow.setGeometry(0, 0, 200, 150);
+    mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+    LoadedDialog loaded;
+    frmNewGame &dialog = loaded.dialog;
+    dialog.setParent(&mainWindow, dialog.windowFlags());
+    const QPoint screenCentre = dialog.screen()->availableGeometry().center();
+    QList<QPoint> centres;
+    const auto noteTheCentre = [&centres](frmNewGame &shown) { centres.append(shown.geometry().center()); };
+
+    QVERIFY(showAndAccept(dialog, noteTheCentre));
+    dialog.move(20, 30);
+    QVERIFY(showAndAccept(dialog, noteTheCentre));
+
+    QCOMPARE(centres.size(), 2);
+    for (const QPoint centre : std::as_const(centres))
+        QVERIFY2((centre - screenCentre).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("centred at %1, %2").arg(centre.x()).arg(centre.y())));
 }
 
 // The command line's start values go in as if typed, so the bounds correct them.
