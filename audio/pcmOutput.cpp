@@ -9,14 +9,27 @@
 #include <QAudioSink>
 #include <QBuffer>
 #include <QMediaDevices>
+#include <QTimer>
 
+#include <chrono>
 #include <memory>
 #include <utility>
 
 namespace {
 
+// The sound server starts a stream only once it holds a buffer's worth of samples, and drops
+// whatever it still holds when the stream stops. So every sound goes out with a buffer of
+// silence after it, which starts even the shortest one and is what the server holds when the
+// sink has handed it everything; the sink is released a buffer's duration later still, once
+// the server has played what it had passed on to the device.
 class PcmOutput : public SoundOutput {
 public:
+    PcmOutput()
+    {
+        m_release.setSingleShot(true);
+        QObject::connect(&m_release, &QTimer::timeout, &m_context, [this] { finish(); });
+    }
+
     ~PcmOutput() override { stop(); }
 
     bool hasDevice() override { return !QMediaDevices::defaultAudioOutput().isNull(); }
@@ -33,17 +46,23 @@ public:
         m_samples->open(QIODevice::ReadOnly);
         m_sink = std::make_unique<QAudioSink>(device, format);
         m_finished = std::move(finished);
-        QObject::connect(m_sink.get(), &QAudioSink::stateChanged, &m_context, [this](QAudio::State state) {
-            if (state == QAudio::IdleState && m_samples->atEnd())
-                QMetaObject::invokeMethod(&m_context, [this] { finish(); }, Qt::QueuedConnection);
+        QObject::connect(m_sink.get(), &QAudioSink::stateChanged, &m_context, [this, format](QAudio::State state) {
+            if (state == QAudio::IdleState && m_padded && m_samples->atEnd() && !m_release.isActive())
+                m_release.start(std::chrono::ceil<std::chrono::milliseconds>(
+                    std::chrono::microseconds(format.durationForBytes(m_sink->bufferSize()))));
         });
         m_sink->start(m_samples.get());
+        // The buffer's size is known once the sink has started.
+        m_samples->buffer().append(silence(format, m_sink->bufferSize()));
+        m_padded = true;
         return true;
     }
 
-    // The sink goes outside its own signal, and with its samples.
+    // Immediate, for the newer sound that replaces this one.
     void stop() override
     {
+        m_release.stop();
+        m_padded = false;
         if (!m_sink)
             return;
         m_sink->disconnect(&m_context);
@@ -53,18 +72,23 @@ public:
     }
 
 private:
+    static QByteArray silence(const QAudioFormat &format, qsizetype bytes)
+    {
+        return QByteArray(bytes, format.sampleFormat() == QAudioFormat::UInt8 ? char(0x80) : char(0));
+    }
+
     void finish()
     {
-        if (!m_sink || m_sink->state() != QAudio::IdleState)
-            return;   // a newer sound has taken its place
         stop();
         if (const std::function<void()> done = std::exchange(m_finished, {}))
             done();
     }
 
-    QObject m_context;   // queued calls go with the output
+    QObject m_context;   // the sink's and the timer's calls go with the output
     std::unique_ptr<QAudioSink> m_sink;
     std::unique_ptr<QBuffer> m_samples;   // what the sink plays, as long as it plays
+    bool m_padded = false;                // the silence after the sound is in m_samples
+    QTimer m_release;
     std::function<void()> m_finished;
 };
 

@@ -14,7 +14,8 @@ public:
     // Whether there is an audio device to play to.
     virtual bool hasDevice() = 0;
     // Plays the sound, stopping the one still playing; false, silent, when the device does
-    // not take its format. `finished` is called once its last sample has gone to the device.
+    // not take its format. `finished` is called once its last sample has been played, and
+    // not for a sound that a newer one stopped.
     virtual bool play(const PcmSound &sound, std::function<void()> finished) = 0;
     virtual void stop() = 0;
 };

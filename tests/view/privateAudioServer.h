@@ -17,6 +17,12 @@
 // PULSE_SERVER, which has to be set before Qt's audio first looks for a server.
 class PrivateAudioServer {
 public:
+    // The null sink plays 16-bit mono at the rate of the style sounds and the test tones, so
+    // that nothing is resampled on its way to the sink or back from its monitor. It does not
+    // rewind: a rewind rewrites what the monitor has already been handed, and the recording
+    // would lose the first milliseconds of every sound.
+    static constexpr int SinkRate = 22050;
+
     // A source of the name given records what the null sink plays; Qt lists no monitor
     // source as an input, but it lists this one.
     explicit PrivateAudioServer(const QString &recordingSource = {})
@@ -35,7 +41,8 @@ public:
         m_server.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         QStringList arguments = {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
                                  QStringLiteral("--disable-shm=yes"), QStringLiteral("--log-level=error"),
-                                 QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=krellum_test")};
+                                 QStringLiteral("-L"),
+                                 QStringLiteral("module-null-sink sink_name=krellum_test format=s16le channels=1 rate=%1 norewinds=1").arg(SinkRate)};
         if (!recordingSource.isEmpty())
             arguments << QStringLiteral("-L")
                       << QStringLiteral("module-remap-source master=krellum_test.monitor source_name=") + recordingSource;
