@@ -72,10 +72,12 @@ public:
             return;
         m_recorder.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         m_recorder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_recorder.start(program, {QStringLiteral("-d"), QStringLiteral("krellum_test.monitor"), QStringLiteral("--latency-msec=20"),
-                                   QStringLiteral("--raw"), QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
+        QObject::connect(&m_recorder, &QProcess::readyReadStandardOutput,
+                         [this] { m_bytes += m_recorder.readAllStandardOutput(); });
+        m_recorder.start(program, {QStringLiteral("-d"), QLatin1String(PrivateAudioServer::SinkName) + QStringLiteral(".monitor"),
+                                   QStringLiteral("--latency-msec=20"), QStringLiteral("--raw"),
+                                   QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
                                    QStringLiteral("--rate=%1").arg(PrivateAudioServer::SinkRate)});
-        QObject::connect(&m_recorder, &QProcess::readyReadStandardOutput, [this] { m_bytes += m_recorder.readAllStandardOutput(); });
     }
 
     ~SinkRecording()
