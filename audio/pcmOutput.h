@@ -3,6 +3,7 @@
 #include "audio/pcmSound.h"
 
 #include <QObject>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -23,15 +24,18 @@ public:
     // Whether there is an audio device to play to.
     bool hasDevice();
     // Plays the sound, stopping the one still playing; false, silent, when the device does
-    // not take its format. `finished` is called once its last sample has gone to the device.
+    // not take its format. `finished` is called once its last sample has been played, and
+    // not for a sound that a newer one stopped.
     bool play(const PcmSound &sound, std::function<void()> finished);
     void stop();
 
 private:
     void finish();
 
-    QObject m_context;   // queued calls go with the output
+    QObject m_context;   // the sink's and the timer's calls go with the output
     std::unique_ptr<QAudioSink> m_sink;
     std::unique_ptr<QBuffer> m_samples;   // what the sink plays, as long as it plays
+    bool m_padded = false;                // the silence after the sound is in m_samples
+    QTimer m_release;
     std::function<void()> m_finished;
 };

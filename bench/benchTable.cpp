@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <initializer_list>
 #include <optional>
@@ -204,6 +205,38 @@ Row soundStartRow(const Results &results)
     return Row{what, figure, goal, results[click].nanoseconds < 50e6};
 }
 
+// How much of one sound was heard when the game's sound player played it alone, beside the
+// file's length and what paplay plays of the same file on the same sink.
+Row soundHeardRow(const Results &results, const QString &sound)
+{
+    const QString what = QStringLiteral("Sound heard to its end, %1").arg(sound);
+    const QString goal = QStringLiteral("the whole file, ± 2 ms");
+    const QString player = QStringLiteral("soundHeard/player/") + sound;
+    const QString paplay = QStringLiteral("soundHeard/paplay/") + sound;
+    if (!results.contains(player))
+        return missing(what, goal);
+    if (failed(results[player]))
+        return failedRow(what, results[player], goal);
+    const double heardMs = results[player].nanoseconds / 1e6;
+    const double fileMs = results[player].run.value(QLatin1String("file_ms")).toDouble();
+    const QString byPaplay = results.contains(paplay) && !failed(results[paplay])
+                                 ? QString::number(results[paplay].nanoseconds / 1e6, 'f', 1) + QStringLiteral(" ms")
+                                 : QStringLiteral("not run");
+    const QString figure = QStringLiteral("%1 of %2 ms (%3 %), paplay %4")
+                               .arg(QString::number(heardMs, 'f', 1), QString::number(fileMs, 'f', 1),
+                                    QString::number(fileMs > 0 ? 100 * heardMs / fileMs : 0, 'f', 0), byPaplay);
+    return Row{what, figure, goal, std::abs(heardMs - fileMs) <= 2};
+}
+
+QList<Row> soundHeardRows(const Results &results)
+{
+    QList<Row> rows;
+    for (const char *sound : {"tone/5ms", "tone/150ms", "tone/600ms", "tone/2000ms", "Walnut/mark.wav", "Walnut/win.wav",
+                              "Walnut/lose.wav", "Walnut/no.wav"})
+        rows.append(soundHeardRow(results, QLatin1String(sound)));
+    return rows;
+}
+
 // Both medians come from one run of firstWindow, which starts the two programs in turns.
 Row firstWindowRow(const Results &results)
 {
@@ -229,7 +262,7 @@ Row figureRow(const Results &results, const QString &what, const QString &key)
 
 QList<Row> tableOf(const Results &results)
 {
-    return {
+    QList<Row> rows = {
         findLineRow(results, 4),
         findLineRow(results, 48),
         belowRow(results, QStringLiteral("RedrawBoard, 48 × 48, Default style"), QStringLiteral("redrawBoard/Default"), 4e6),
@@ -245,8 +278,10 @@ QList<Row> tableOf(const Results &results)
         figureRow(results, QStringLiteral("Start-up to the New game dialog, first"), QStringLiteral("startUpFirst")),
         figureRow(results, QStringLiteral("Start-up to the New game dialog, again"), QStringLiteral("startUpAgain")),
         soundStartRow(results),
-        firstWindowRow(results),
     };
+    rows += soundHeardRows(results);
+    rows.append(firstWindowRow(results));
+    return rows;
 }
 
 QString verdict(const Row &row)

@@ -4,6 +4,8 @@
 #include "core/modGame.h"
 #include "tests/view/paintingHost.h"
 #include "tests/view/privateAudioServer.h"
+#include "tests/view/sinkRecording.h"
+#include "tests/view/waveFiles.h"
 #include "view/styleFolder.h"
 #include "view/styleSoundFile.h"
 
@@ -14,6 +16,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMediaDevices>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -27,6 +31,10 @@
 // server of the benchmark's own. The sound is heard by recording the server's null sink, so
 // each figure includes the recording's own latency; the same recording of the same samples
 // started on a bare QAudioSink gives the floor that no player can go below.
+//
+// And how much of each sound is heard: tones of several lengths and Walnut's four sounds, each
+// played through the game's sound player alone and recorded to its end, beside the same file
+// played by paplay on the same sink. Each iteration's time is the length heard.
 
 namespace {
 
@@ -188,6 +196,79 @@ void warmUp(SinkListener &listener)
     listener.timeToSound([&] { sink.start(); });
 }
 
+// Runs the event loop until `done` holds or the time is up.
+bool waitUntil(const std::function<bool()> &done, int milliseconds)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    poll.start(10);
+    if (!done())
+        loop.exec();
+    return done();
+}
+
+// One sound to hear to its end, and who plays it.
+struct HeardSound {
+    QString path;
+    bool byPaplay = false;
+};
+
+void heardLength(benchmark::State &run, const HeardSound &sound)
+{
+    const Samples file = samplesOf(readStyleSound(sound.path).sound.samples);
+    const qsizetype fileLength = soundingOf(file).length();
+    const QString paplay = QStandardPaths::findExecutable(QStringLiteral("paplay"));
+    SinkRecording recording;
+    const bool recordingStarted = waitUntil([&] { return recording.sampleCount() > 0; }, 2000);
+    if (fileLength == 0 || (sound.byPaplay && paplay.isEmpty()) || !recordingStarted) {
+        run.SkipWithError("no file, no paplay or no recording of the PulseAudio server's null sink here");
+        return;
+    }
+    SoundPlayer player;
+    player.prepare();
+    QProcess paplayer;
+    for (auto _ : run) {
+        const qsizetype before = recording.sampleCount();
+        if (sound.byPaplay)
+            paplayer.start(paplay, {sound.path});
+        else
+            player.play(sound.path);
+        if (!waitUntil([&] { return recording.quietAfterSound(before, 250); }, int(millisecondsOf(fileLength)) + 5000)) {
+            run.SkipWithError("nothing was heard");
+            break;
+        }
+        paplayer.waitForFinished(5000);
+        run.SetIterationTime(millisecondsOf(soundingOf(recording.samples(), before).length()) / 1000);
+    }
+    run.counters["file_ms"] = millisecondsOf(fileLength);
+}
+
+void registerHeardLengths(const QString &toneFolder)
+{
+    QList<std::pair<QString, QString>> sounds;   // name, path
+    for (const double seconds : {0.005, 0.15, 0.6, 2.0}) {
+        const QString name = QStringLiteral("tone/%1ms").arg(qRound(seconds * 1000));
+        QFile file(toneFolder + QStringLiteral("/%1ms.wav").arg(qRound(seconds * 1000)));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(waveFiles::tone(seconds));
+        sounds.append({name, file.fileName()});
+    }
+    for (const QString file : {"mark.wav", "win.wav", "lose.wav", "no.wav"})
+        sounds.append({QStringLiteral("Walnut/") + file, walnutSound(file)});
+    for (const auto &[name, path] : sounds)
+        for (const bool byPaplay : {false, true})
+            benchmark::RegisterBenchmark(qPrintable(QStringLiteral("soundHeard/%1/%2").arg(byPaplay ? "paplay" : "player", name)),
+                                         heardLength, HeardSound{path, byPaplay})
+                ->Iterations(1)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -211,6 +292,8 @@ int main(int argc, char **argv)
         ->Iterations(20)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
+    const QTemporaryDir toneFolder;
+    registerHeardLengths(toneFolder.path());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -30,7 +30,7 @@ public:
 
 signals:
     void playRequested(const QString &path);
-    // The sound's last sample has gone to the audio device.
+    // The sound has been played to its last sample; a sound that a newer one cut never is.
     void played(const QString &path);
 
 private:

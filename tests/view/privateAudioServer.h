@@ -17,6 +17,13 @@
 // PULSE_SERVER, which has to be set before Qt's audio first looks for a server.
 class PrivateAudioServer {
 public:
+    // The null sink plays 16-bit mono at the rate of the style sounds and the test tones, so
+    // that nothing is resampled on its way to the sink or back from its monitor. It does not
+    // rewind: a rewind rewrites what the monitor has already been handed, and the recording
+    // would lose the first milliseconds of every sound.
+    static constexpr int SinkRate = 22050;
+    static constexpr char SinkName[] = "krellum_test";
+
     // A source of the name given records what the null sink plays; Qt lists no monitor
     // source as an input, but it lists this one.
     explicit PrivateAudioServer(const QString &recordingSource = {})
@@ -35,10 +42,13 @@ public:
         m_server.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         QStringList arguments = {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
                                  QStringLiteral("--disable-shm=yes"), QStringLiteral("--log-level=error"),
-                                 QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=krellum_test")};
+                                 QStringLiteral("-L"),
+                                 QStringLiteral("module-null-sink sink_name=%1 format=s16le channels=1 rate=%2 norewinds=1")
+                                     .arg(QLatin1String(SinkName))
+                                     .arg(SinkRate)};
         if (!recordingSource.isEmpty())
             arguments << QStringLiteral("-L")
-                      << QStringLiteral("module-remap-source master=krellum_test.monitor source_name=") + recordingSource;
+                      << QStringLiteral("module-remap-source master=%1.monitor source_name=%2").arg(QLatin1String(SinkName), recordingSource);
         // Last, so that the socket shows once everything else is loaded.
         arguments << QStringLiteral("-L") << QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket;
         m_server.start(program, arguments);

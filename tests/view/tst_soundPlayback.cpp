@@ -2,9 +2,11 @@
 #include "core/modGame.h"
 #include "paintingHost.h"
 #include "privateAudioServer.h"
+#include "sinkRecording.h"
 #include "specialFiles.h"
 #include "testStyleFolder.h"
 #include "view/soundPlayer.h"
+#include "view/styleSoundFile.h"
 #include "waveFiles.h"
 
 #include <QAudioDevice>
@@ -14,20 +16,35 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
-// Sounds played for real, on an audio server of the test's own: a broken file is silence,
-// and the good sounds after it still play, however the broken one was broken.
+// What a sound of this length may lose or gain at either end, as recorded.
+constexpr double HeardWithinMilliseconds = 2;
+// How long after a newer sound is asked for the one playing may still be heard, the
+// recording's own latency included.
+constexpr double CutWithinMilliseconds = 60;
+// Silence recorded after a sound before it counts as ended.
+constexpr double QuietMilliseconds = 250;
+
+// Sounds played for real, on an audio server of the test's own, and recorded from its sink:
+// every sound is heard to its last sample unless a newer one cuts it; a broken file is
+// silence, and the good sounds after it still play, however the broken one was broken.
 class tst_soundPlayback : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void brokenSoundsLeaveTheNextOnesPlaying();
+    void soundIsHeardToItsEnd_data();
+    void soundIsHeardToItsEnd();
     void newSoundCutsTheOneStillPlaying();
+    void brokenSoundsLeaveTheNextOnesPlaying();
     void gameInABrokenStyleLeavesTheNextGamesSounds();
 
 private:
     QString put(const QString &name, const QByteArray &contents);
+    // A tone of the given length as a file, and its samples.
+    QString putTone(const QString &name, double seconds, double frequency, Samples &samples);
 
     std::unique_ptr<PrivateAudioServer> m_server;
     QTemporaryDir m_folder;
@@ -47,6 +64,82 @@ QString tst_soundPlayback::put(const QString &name, const QByteArray &contents)
     if (file.open(QIODevice::WriteOnly))
         file.write(contents);
     return file.fileName();
+}
+
+QString tst_soundPlayback::putTone(const QString &name, double seconds, double frequency, Samples &samples)
+{
+    const QString path = put(name, waveFiles::tone(seconds, frequency));
+    samples = samplesOf(readStyleSound(path).sound.samples);
+    return path;
+}
+
+// Both a sound shorter than the sink's buffer and one far longer than it end where the file does.
+void tst_soundPlayback::soundIsHeardToItsEnd_data()
+{
+    QTest::addColumn<double>("seconds");
+    QTest::newRow("5 ms") << 0.005;
+    QTest::newRow("0.15 s") << 0.15;
+    QTest::newRow("2 s") << 2.0;
+}
+
+void tst_soundPlayback::soundIsHeardToItsEnd()
+{
+    QFETCH(double, seconds);
+    Samples tone;
+    const QString path = putTone(QStringLiteral("tone.wav"), seconds, 440, tone);
+    SinkRecording recording;
+    if (!recording.isRunning())
+        QSKIP("parec could not be started here: what the sink plays is not recorded in this run");
+    QTRY_VERIFY(recording.sampleCount() > 0);
+    const qsizetype before = recording.sampleCount();
+    SoundPlayer player;
+
+    player.play(path);
+
+    QTRY_VERIFY_WITH_TIMEOUT(recording.quietAfterSound(before, QuietMilliseconds), int(seconds * 1000) + 5000);
+    const Samples recorded = recording.samples();
+    const Sounding heard = soundingOf(recorded, before);
+    const double heardMs = millisecondsOf(heard.length());
+    const double fileMs = millisecondsOf(soundingOf(tone).length());
+    QVERIFY2(std::abs(heardMs - fileMs) <= HeardWithinMilliseconds,
+             qPrintable(QStringLiteral("heard %1 ms of %2 ms").arg(heardMs).arg(fileMs)));
+    QVERIFY2(matchingLength(recorded, heard.first, tone) >= std::min<qsizetype>(64, tone.size() - 1),
+             "what was heard first is not the file's first samples");
+}
+
+// The long sound is stopped where the short one is asked for, and the short one then plays whole.
+void tst_soundPlayback::newSoundCutsTheOneStillPlaying()
+{
+    Samples longTone;
+    Samples shortTone;
+    const QString longSound = putTone(QStringLiteral("long.wav"), 2.0, 220, longTone);
+    const QString shortSound = putTone(QStringLiteral("short.wav"), 0.15, 880, shortTone);
+    SinkRecording recording;
+    if (!recording.isRunning())
+        QSKIP("parec could not be started here: what the sink plays is not recorded in this run");
+    QTRY_VERIFY(recording.sampleCount() > 0);
+    const qsizetype before = recording.sampleCount();
+    SoundPlayer player;
+
+    player.play(longSound);
+    QTRY_VERIFY(millisecondsOf(soundingOf(recording.samples(), before).length()) >= 300);
+    const qsizetype cutAt = recording.sampleCount();
+    player.play(shortSound);
+
+    QTRY_VERIFY_WITH_TIMEOUT(recording.quietAfterSound(cutAt, QuietMilliseconds), 5000);
+    const Samples recorded = recording.samples();
+    const qsizetype longStart = soundingOf(recorded, before).first;
+    const qsizetype longHeard = matchingLength(recorded, longStart, longTone);
+    const double heardAfterCut = millisecondsOf(longStart + longHeard - cutAt);
+    QVERIFY2(heardAfterCut <= CutWithinMilliseconds,
+             qPrintable(QStringLiteral("the long sound went on for %1 ms after the short one was asked for").arg(heardAfterCut)));
+    const Sounding rest = soundingOf(recorded, longStart + longHeard);
+    QVERIFY2(matchingLength(recorded, rest.first, shortTone) == soundingOf(shortTone).length(),
+             "the short sound was not heard whole after the long one, and alone");
+    QVERIFY2(std::abs(millisecondsOf(rest.length()) - millisecondsOf(soundingOf(shortTone).length())) <= HeardWithinMilliseconds,
+             qPrintable(QStringLiteral("heard %1 ms after the cut, the short sound lasts %2 ms")
+                            .arg(millisecondsOf(rest.length()))
+                            .arg(millisecondsOf(soundingOf(shortTone).length()))));
 }
 
 void tst_soundPlayback::brokenSoundsLeaveTheNextOnesPlaying()
@@ -70,22 +163,6 @@ void tst_soundPlayback::brokenSoundsLeaveTheNextOnesPlaying()
 
     QCOMPARE(requested.size(), 2 * broken.size());
     QVERIFY(played.isEmpty());
-}
-
-void tst_soundPlayback::newSoundCutsTheOneStillPlaying()
-{
-    const QString longSound = put(QStringLiteral("long.wav"), waveFiles::tone(2.0, 220));
-    const QString shortSound = put(QStringLiteral("short.wav"), waveFiles::tone(0.05, 880));
-    SoundPlayer player;
-    QSignalSpy played(&player, &SoundPlayer::played);
-
-    player.play(longSound);
-    player.play(shortSound);
-
-    QVERIFY(played.wait(5000));
-    QCOMPARE(played.takeFirst(), QVariantList{shortSound});
-    QTest::qWait(300);
-    QVERIFY(played.isEmpty());   // the long one was stopped, not left to end
 }
 
 // Clicks as the board takes them, with the real sounds: an empty no.wav and a cut-short
