@@ -15,6 +15,7 @@ enum class BitmapFault {
     None,
     NotBmp,             // it does not begin as a BMP file does
     UnreadableHeader,   // its headers are cut short or say nothing that makes sense
+    BadBitCount,        // a number of bits a pixel that no BMP has
     TooManyPixels,      // wider or taller than MaxBitmapEdge
     Truncated,          // shorter than its headers promise
     BadRle,             // its compressed rows do not set every pixel
@@ -28,6 +29,7 @@ struct BmpHeader {
     uint32_t infoSize = 0;
     int32_t width = 0;
     int32_t height = 0;   // negative: the rows are stored top to bottom
+    uint16_t planes = 0;
     uint16_t bitsPerPixel = 0;
     uint32_t compression = 0;
     uint32_t imageSize = 0;   // of the pixel data; 0 in many uncompressed files
@@ -36,10 +38,12 @@ struct BmpHeader {
     QSize size() const;
 };
 
-// Reads the headers of a BMP file; the fault when there are none to read.
+// Reads the headers of a BMP file as Qt's reader reads them; the fault when there are none
+// to read.
 BitmapFault readBmpHeader(const QByteArray &file, BmpHeader &header);
 
-// Whether the whole file can be decoded with every pixel defined, as far as its bytes can
-// tell: its headers are readable, its size is within bounds, the file holds all that its
-// headers promise, and compressed rows set every pixel.
+// Whether Qt's reader decodes the whole file with every pixel defined, as far as its bytes
+// can tell: its headers are readable and of a kind the reader takes, its size is within
+// bounds, the file holds all that its headers promise and all that the reader reads before
+// the pixels, and compressed rows set every pixel.
 BitmapFault bmpFault(const QByteArray &file);

@@ -16,12 +16,18 @@ public:
     {
     }
 
+    // To the end of the bitmap or of the data, which an escape without its code also ends for
+    // Qt's reader. The reader stops after the last row's end of line; more rows are refused
+    // all the same, as a stream that does not fit its bitmap.
     bool fillsBitmap()
     {
-        while (m_at + 2 <= m_data.size()) {
-            const uchar count = uchar(m_data[m_at]);
-            const uchar code = uchar(m_data[m_at + 1]);
-            m_at += 2;
+        for (;;) {
+            if (m_at == m_data.size())
+                return complete();
+            const uchar count = uchar(m_data[m_at++]);
+            if (m_at == m_data.size())
+                return count == escape && complete();   // a run without its value gets a made-up one
+            const uchar code = uchar(m_data[m_at++]);
             if (count != escape) {
                 if (!advance(count))
                     return false;
@@ -37,7 +43,6 @@ public:
                 return false;
             }
         }
-        return complete();   // the data ended without an end-of-bitmap: fine if all is set
     }
 
 private:

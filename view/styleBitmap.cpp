@@ -1,5 +1,7 @@
 #include "view/styleBitmap.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
 
 namespace {
@@ -17,6 +19,15 @@ QImage topLeftSquare(const QImage &bitmap, QColor padding)
 
 } // namespace
 
+bool decodeBmp(const QByteArray &file, QImage &bitmap)
+{
+    QBuffer device;
+    device.setData(file);
+    device.open(QIODevice::ReadOnly);
+    QImageReader reader(&device, "BMP");
+    return reader.read(&bitmap);
+}
+
 StyleBitmap readStyleBitmap(const QString &path, QColor padding)
 {
     StyleBitmap result;
@@ -25,13 +36,15 @@ StyleBitmap readStyleBitmap(const QString &path, QColor padding)
     if (file.fault != StyleFileFault::None)
         return result;
     BmpHeader header;
-    if (readBmpHeader(file.bytes, header) == BitmapFault::None)
+    if (readBmpHeader(file.bytes, header) == BitmapFault::None) {
         result.size = header.size();
+        result.bitsPerPixel = header.bitsPerPixel;
+    }
     result.bitmapFault = bmpFault(file.bytes);
     if (result.bitmapFault != BitmapFault::None)
         return result;
-    const QImage bitmap = QImage::fromData(file.bytes, "BMP");
-    if (bitmap.isNull())
+    QImage bitmap;
+    if (!decodeBmp(file.bytes, bitmap))
         result.bitmapFault = BitmapFault::Undecodable;
     else
         result.image = topLeftSquare(bitmap, padding);

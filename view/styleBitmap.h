@@ -15,9 +15,15 @@ inline constexpr int styleBitmapEdge = 140;
 struct StyleBitmap {
     QImage image;   // null when the file is not used
     QSize size;     // the bitmap's own size, once its header could be read
+    int bitsPerPixel = 0;   // and its bit count
     StyleFileFault fileFault = StyleFileFault::None;
     BitmapFault bitmapFault = BitmapFault::None;
 };
+
+// Decodes the bytes of a BMP file with Qt's reader, into `bitmap`: the reader draws into
+// the image it is given when that has the size and format it decodes to, and makes a new one
+// otherwise. False when the reader does not take the file.
+bool decodeBmp(const QByteArray &file, QImage &bitmap);
 
 // Reads a BMP file as a style image. It is not used when the file cannot be read as a style
 // file (see readStyleFile), or is no bitmap whose every pixel is defined (see bmpFault), or

@@ -37,6 +37,9 @@ QString bitmapFaultText(const StyleBitmap &bitmap)
         return QStringLiteral("not a BMP file");
     case BitmapFault::UnreadableHeader:
         return QStringLiteral("unreadable header");
+    case BitmapFault::BadBitCount:
+        return QStringLiteral("bad bit count: %1 bits a pixel, where a BMP has 1, 4, 8, 16, 24 or 32")
+            .arg(bitmap.bitsPerPixel);
     case BitmapFault::TooManyPixels:
         return QStringLiteral("too large: %1, more than %2 pixels a side").arg(sizeText(bitmap.size)).arg(MaxBitmapEdge);
     case BitmapFault::Truncated:

@@ -13,14 +13,24 @@
 // any variety of the format, and any fault in one, without files from elsewhere.
 namespace bmpFiles {
 
-// The information headers, by their size: OS/2's first one (BITMAPCOREHEADER), and
-// Windows' BITMAPINFOHEADER, BITMAPV4HEADER and BITMAPV5HEADER.
-enum class Header : uint32_t { Core = 12, Info = 40, V4 = 108, V5 = 124 };
+// The information headers, by their size: OS/2's first one (BITMAPCOREHEADER), Windows'
+// BITMAPINFOHEADER, its V2 and V3 (with the masks inside), OS/2's second one (the 40 bytes
+// of Windows' and 24 of its own, here zeros), and Windows' BITMAPV4HEADER and BITMAPV5HEADER.
+// Any other size is written as OS/2's first one with room to that size, the way Qt's reader
+// reads every size but 40, 64, 108 and 124.
+enum class Header : uint32_t { Core = 12, Info = 40, V2 = 52, V3 = 56, Os2v2 = 64, V4 = 108, V5 = 124 };
+
+inline bool hasWindowsFields(Header header)
+{
+    return header == Header::Info || header == Header::V2 || header == Header::V3 || header == Header::Os2v2 ||
+           header == Header::V4 || header == Header::V5;
+}
 
 inline constexpr uint32_t Rgb = 0;
 inline constexpr uint32_t Rle8 = 1;
 inline constexpr uint32_t Rle4 = 2;
 inline constexpr uint32_t Bitfields = 3;
+inline constexpr uint32_t AlphaBitfields = 6;
 
 // Where the fields a test may falsify lie in a file with a Windows header.
 inline constexpr int FileSizeAt = 2;
@@ -50,9 +60,16 @@ struct Bitmap {
     int bitsPerPixel = 24;
     uint32_t compression = Rgb;
     QList<QRgb> palette = {};
-    Masks masks = {};   // written only with BI_BITFIELDS
+    Masks masks = {};   // written only with bit fields
+    bool masksAfterHeader = true;   // where a header of 40 or 64 bytes has no room for them
+    uint16_t planes = 1;
     QByteArray pixels = {};
 };
+
+inline bool hasBitfields(const Bitmap &bitmap)
+{
+    return bitmap.compression == Bitfields || bitmap.compression == AlphaBitfields;
+}
 
 inline void append(QByteArray &bytes, uint32_t value, int size)
 {
@@ -63,12 +80,12 @@ inline void append(QByteArray &bytes, uint32_t value, int size)
 inline QByteArray coreHeader(const Bitmap &bitmap)
 {
     QByteArray bytes;
-    append(bytes, uint32_t(Header::Core), 4);
+    append(bytes, uint32_t(bitmap.header), 4);
     append(bytes, uint32_t(bitmap.width), 2);
     append(bytes, uint32_t(bitmap.height), 2);
-    append(bytes, 1, 2);   // planes
+    append(bytes, bitmap.planes, 2);
     append(bytes, uint32_t(bitmap.bitsPerPixel), 2);
-    return bytes;
+    return bytes + QByteArray(std::max(0, int(bitmap.header) - 12), '\0');
 }
 
 inline void appendMasks(QByteArray &bytes, const Masks &masks, bool withAlpha)
@@ -80,15 +97,15 @@ inline void appendMasks(QByteArray &bytes, const Masks &masks, bool withAlpha)
         append(bytes, masks.alpha, 4);
 }
 
-// BITMAPINFOHEADER, and what V4 adds to it (the masks, a colour space) and V5 to that
-// (a rendering intent, and where a colour profile would be).
+// BITMAPINFOHEADER, and what V2 and V3 add to it (three masks, and alpha's), V4 (the masks,
+// a colour space) and V5 to that (a rendering intent, and where a colour profile would be).
 inline QByteArray windowsHeader(const Bitmap &bitmap)
 {
     QByteArray bytes;
     append(bytes, uint32_t(bitmap.header), 4);
     append(bytes, uint32_t(bitmap.width), 4);
     append(bytes, uint32_t(bitmap.height), 4);
-    append(bytes, 1, 2);   // planes
+    append(bytes, bitmap.planes, 2);
     append(bytes, uint32_t(bitmap.bitsPerPixel), 2);
     append(bytes, bitmap.compression, 4);
     append(bytes, uint32_t(bitmap.pixels.size()), 4);
@@ -98,7 +115,11 @@ inline QByteArray windowsHeader(const Bitmap &bitmap)
     append(bytes, 0, 4);   // every colour important
     if (bitmap.header == Header::Info)
         return bytes;
-    appendMasks(bytes, bitmap.compression == Bitfields ? bitmap.masks : Masks{}, true);
+    if (bitmap.header == Header::Os2v2)
+        return bytes + QByteArray(24, '\0');
+    appendMasks(bytes, hasBitfields(bitmap) ? bitmap.masks : Masks{}, bitmap.header != Header::V2);
+    if (bitmap.header == Header::V2 || bitmap.header == Header::V3)
+        return bytes;
     append(bytes, 0x73524742, 4);   // "sRGB": the colour space's end points and gammas are unused
     bytes.append(QByteArray(36 + 12, '\0'));
     if (bitmap.header == Header::V5) {
@@ -108,33 +129,35 @@ inline QByteArray windowsHeader(const Bitmap &bitmap)
     return bytes;
 }
 
-// A Windows header of 40 bytes leaves BI_BITFIELDS' three masks to follow it.
+// A header of 40 or 64 bytes leaves the masks of bit fields to follow it: three, and
+// alpha's with alpha bit fields.
 inline QByteArray masksAfterHeader(const Bitmap &bitmap)
 {
     QByteArray bytes;
-    if (bitmap.header == Header::Info && bitmap.compression == Bitfields)
-        appendMasks(bytes, bitmap.masks, false);
+    const bool noRoom = bitmap.header == Header::Info || bitmap.header == Header::Os2v2;
+    if (noRoom && bitmap.masksAfterHeader && hasBitfields(bitmap))
+        appendMasks(bytes, bitmap.masks, bitmap.compression == AlphaBitfields);
     return bytes;
 }
 
-// Blue, green, red and a zero byte an entry; OS/2's entries lack the zero, and its files
-// hold every entry their bit count can index, having no field to say how many there are.
+// Blue, green, red and a zero byte an entry; OS/2's first header's entries lack the zero.
+// Files with OS/2's first fields hold every entry their bit count can index, having no
+// field to say how many there are.
 inline QByteArray paletteBytes(const Bitmap &bitmap)
 {
-    const bool core = bitmap.header == Header::Core;
     QList<QRgb> entries = bitmap.palette;
-    if (core && bitmap.bitsPerPixel <= 8)
+    if (!hasWindowsFields(bitmap.header) && bitmap.bitsPerPixel <= 8)
         entries.resize(1 << bitmap.bitsPerPixel, qRgb(0, 0, 0));
     QByteArray bytes;
     for (const QRgb colour : std::as_const(entries))
-        append(bytes, colour & 0xFFFFFF, core ? 3 : 4);
+        append(bytes, colour & 0xFFFFFF, bitmap.header == Header::Core ? 3 : 4);
     return bytes;
 }
 
 inline QByteArray file(const Bitmap &bitmap)
 {
     constexpr int fileHeaderBytes = 14;
-    const QByteArray header = bitmap.header == Header::Core ? coreHeader(bitmap) : windowsHeader(bitmap);
+    const QByteArray header = hasWindowsFields(bitmap.header) ? windowsHeader(bitmap) : coreHeader(bitmap);
     const QByteArray beforePixels = header + masksAfterHeader(bitmap) + paletteBytes(bitmap);
     const uint32_t dataOffset = uint32_t(fileHeaderBytes + beforePixels.size());
     QByteArray bytes("BM");

@@ -109,12 +109,17 @@ QString headerName(bmpFiles::Header header)
         return QStringLiteral("OS/2 header");
     case bmpFiles::Header::Info:
         return QStringLiteral("40-byte header");
+    case bmpFiles::Header::V2:
+    case bmpFiles::Header::V3:
+        return QStringLiteral("%1-byte V%2 header").arg(int(header)).arg(header == bmpFiles::Header::V2 ? 2 : 3);
+    case bmpFiles::Header::Os2v2:
+        return QStringLiteral("OS/2 2.x header");
     case bmpFiles::Header::V4:
         return QStringLiteral("V4 header");
     case bmpFiles::Header::V5:
         return QStringLiteral("V5 header");
     }
-    return {};
+    return QStringLiteral("%1-byte header of OS/2's first fields").arg(int(header));
 }
 
 void addBitmap(const QString &name, bmpFiles::Header header, bmpFiles::Bitmap bitmap, const Picture &picture, QRgb kept)
@@ -123,27 +128,26 @@ void addBitmap(const QString &name, bmpFiles::Header header, bmpFiles::Bitmap bi
     QTest::newRow(qPrintable(headerName(header) + QStringLiteral(", ") + name)) << bmpFiles::file(bitmap) << picture << kept;
 }
 
-// Every bit count in either row order; OS/2's first header knows neither 16 nor 32 bits
-// nor rows stored from the top, its height being unsigned.
+// Every bit count in either row order. Qt's reader takes a negative height, rows stored
+// from the top, from OS/2's first fields too, and 16 and 32 bits, though OS/2 knows none of
+// them; but no compression, having no field for it.
 void addUncompressed(bmpFiles::Header header)
 {
     using bmpFiles::direct;
     using bmpFiles::indexed;
-    const bool core = header == bmpFiles::Header::Core;
+    const bool windows = bmpFiles::hasWindowsFields(header);
     for (const Rows order : {Rows::BottomUp, Rows::TopDown}) {
-        if (core && order == Rows::TopDown)
-            continue;
         const QString rows = order == Rows::TopDown ? QStringLiteral(", top-down") : QStringLiteral(", bottom-up");
         addBitmap(QStringLiteral("1 bit") + rows, header, indexed(twoColoured(), 1, order), twoColoured(), all);
         addBitmap(QStringLiteral("4 bits") + rows, header, indexed(colourful(), 4, order), colourful(), all);
         addBitmap(QStringLiteral("8 bits") + rows, header, indexed(colourful(), 8, order), colourful(), all);
         addBitmap(QStringLiteral("24 bits") + rows, header, direct(colourful(), 24, order), colourful(), all);
-        if (core)
-            continue;
         addBitmap(QStringLiteral("16 bits 555") + rows, header, direct(colourful(), 16, order), colourful(), fiveBits);
+        addBitmap(QStringLiteral("32 bits") + rows, header, direct(colourful(), 32, order), colourful(), all);
+        if (!windows)
+            continue;
         addBitmap(QStringLiteral("16 bits 565 in bit fields") + rows, header, direct(colourful(), 16, order, rgb565),
                   colourful(), fiveSixFive);
-        addBitmap(QStringLiteral("32 bits") + rows, header, direct(colourful(), 32, order), colourful(), all);
         addBitmap(QStringLiteral("32 bits in bit fields") + rows, header, direct(colourful(), 32, order, bgrx),
                   colourful(), all);
     }
@@ -183,6 +187,63 @@ QByteArray damagedRle(int bitsPerPixel, Damage damage)
     return bmpFiles::file(bitmap);
 }
 
+bmpFiles::Bitmap withPaletteSize(bmpFiles::Bitmap bitmap, int entries)
+{
+    bitmap.palette.resize(entries);
+    return bitmap;
+}
+
+// Bit fields where a header has no room for their masks, but the file has none there: Qt's
+// reader takes the first 12 pixel bytes for the masks and runs out of pixels. Alpha bit
+// fields and bit fields at 24 bits it does not take, nor an RLE of another bit count, nor
+// more than one plane; nor a header of V2 or V3, which it reads with OS/2's first fields,
+// finding a height of 0 in the upper half of the width.
+void addLayoutFaults()
+{
+    using bmpFiles::Header;
+    const bmpFiles::Masks argb = {0xFF0000, 0xFF00, 0xFF, 0xFF000000};
+    for (const Header header : {Header::Info, Header::Os2v2}) {
+        for (const int bits : {16, 32}) {
+            bmpFiles::Bitmap bitmap = bmpFiles::direct(colourful(), bits, Rows::BottomUp, bmpFiles::xrgb);
+            bitmap.header = header;
+            bitmap.masksAfterHeader = false;
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2 bits in bit fields without their masks").arg(headerName(header)).arg(bits)))
+                << bmpFiles::file(bitmap) << BitmapFault::Truncated;
+        }
+    }
+    for (const Header header : {Header::Info, Header::Os2v2, Header::V3, Header::V4, Header::V5}) {
+        bmpFiles::Bitmap bitmap = bmpFiles::direct(translucent(), 32, Rows::BottomUp, argb);
+        bitmap.header = header;
+        bitmap.compression = bmpFiles::AlphaBitfields;
+        QTest::newRow(qPrintable(headerName(header) + QStringLiteral(", 32 bits in alpha bit fields")))
+            << bmpFiles::file(bitmap) << (header == Header::V3 ? BitmapFault::UnreadableHeader : BitmapFault::Undecodable);
+    }
+    for (const Header header : {Header::V2, Header::V3}) {
+        bmpFiles::Bitmap bitmap = bmpFiles::direct(colourful(), 32, Rows::BottomUp, bmpFiles::xrgb);
+        bitmap.header = header;
+        QTest::newRow(qPrintable(headerName(header) + QStringLiteral(", 32 bits in bit fields")))
+            << bmpFiles::file(bitmap) << BitmapFault::UnreadableHeader;
+    }
+    bmpFiles::Bitmap bitFields24 = bmpFiles::direct(colourful(), 24, Rows::BottomUp, bmpFiles::xrgb);
+    QTest::newRow("24 bits in bit fields") << bmpFiles::file(bitFields24) << BitmapFault::Undecodable;
+    bmpFiles::Bitmap jpeg = bmpFiles::direct(colourful(), 24, Rows::BottomUp);
+    jpeg.compression = 4;
+    QTest::newRow("JPEG compression") << bmpFiles::file(jpeg) << BitmapFault::Undecodable;
+    bmpFiles::Bitmap rle4InEightBits = bmpFiles::rle(colourful(), 4, bmpFiles::Rle::Runs);
+    rle4InEightBits.bitsPerPixel = 8;
+    QTest::newRow("RLE4 data in a bitmap of 8 bits a pixel") << bmpFiles::file(rle4InEightBits) << BitmapFault::Undecodable;
+    bmpFiles::Bitmap twoPlanes = bmpFiles::direct(colourful(), 24, Rows::BottomUp);
+    twoPlanes.planes = 2;
+    QTest::newRow("two planes") << bmpFiles::file(twoPlanes) << BitmapFault::Undecodable;
+    QTest::newRow("a palette of 300 entries")
+        << bmpFiles::file(withPaletteSize(bmpFiles::indexed(colourful(), 8, Rows::BottomUp), 300)) << BitmapFault::Undecodable;
+    for (const int bits : {0, 2, 30000}) {
+        bmpFiles::Bitmap bitmap = bmpFiles::direct(colourful(), 24, Rows::BottomUp);
+        bitmap.bitsPerPixel = bits;
+        QTest::newRow(qPrintable(QStringLiteral("%1 bits a pixel").arg(bits))) << bmpFiles::file(bitmap) << BitmapFault::BadBitCount;
+    }
+}
+
 void addHeaderFaults()
 {
     using bmpFiles::HeaderSizeAt;
@@ -195,8 +256,9 @@ void addHeaderFaults()
     QTest::newRow("header size 13, between OS/2's and Windows'") << patched(good, HeaderSizeAt, 13)
                                                                << BitmapFault::UnreadableHeader;
     QTest::newRow("header size of 4 GB") << patched(good, HeaderSizeAt, 0xFFFFFFFF) << BitmapFault::UnreadableHeader;
-    // Its pixels would begin 26 bytes later than they do, past the end of the file.
-    QTest::newRow("header size 66, of no known kind") << patched(good, HeaderSizeAt, 66) << BitmapFault::Truncated;
+    // Read with OS/2's first fields, as Qt's reader reads it: the height is the upper half of
+    // the width, 0.
+    QTest::newRow("header size 66, of no known kind") << patched(good, HeaderSizeAt, 66) << BitmapFault::UnreadableHeader;
     QTest::newRow("zero width") << sized(0, 3) << BitmapFault::UnreadableHeader;
     QTest::newRow("negative width") << sized(-5, 3) << BitmapFault::UnreadableHeader;
     QTest::newRow("zero height") << sized(5, 0) << BitmapFault::UnreadableHeader;
@@ -209,7 +271,9 @@ void addSizeFaults()
     const Picture wideRow{MaxBitmapEdge + 1, 1, QList<QRgb>(MaxBitmapEdge + 1, grey)};
     QTest::newRow("3000000 x 2000000") << sized(3000000, 2000000) << BitmapFault::TooManyPixels;
     QTest::newRow("3000000 x 2000000, top-down") << sized(3000000, -2000000) << BitmapFault::TooManyPixels;
-    QTest::newRow("OS/2 header, 40000 wide") << sized(40000, 3, bmpFiles::Header::Core) << BitmapFault::TooManyPixels;
+    QTest::newRow("OS/2 header, 30000 wide") << sized(30000, 3, bmpFiles::Header::Core) << BitmapFault::TooManyPixels;
+    // The reader's width is signed: this one is negative.
+    QTest::newRow("OS/2 header, 40000 wide") << sized(40000, 3, bmpFiles::Header::Core) << BitmapFault::UnreadableHeader;
     QTest::newRow("one pixel wider than the bound")
         << bmpFiles::file(bmpFiles::direct(gradient(MaxBitmapEdge + 1, 1), 24, Rows::BottomUp)) << BitmapFault::TooManyPixels;
     QTest::newRow("one pixel taller than the bound, top-down")
@@ -257,7 +321,7 @@ void addRleFaults()
     }
     bmpFiles::Bitmap rle8InFourBits = bmpFiles::rle(colourful(), 8, bmpFiles::Rle::Runs);
     rle8InFourBits.bitsPerPixel = 4;
-    QTest::newRow("RLE8 data in a bitmap of 4 bits a pixel") << bmpFiles::file(rle8InFourBits) << BitmapFault::BadRle;
+    QTest::newRow("RLE8 data in a bitmap of 4 bits a pixel") << bmpFiles::file(rle8InFourBits) << BitmapFault::Undecodable;
 }
 
 } // namespace
@@ -276,10 +340,13 @@ void tst_bmpLoader::goodBitmapGivesItsPixels_data()
     QTest::addColumn<QRgb>("kept");   // the bits of each channel the file keeps
 
     using bmpFiles::Header;
-    for (const Header header : {Header::Core, Header::Info, Header::V4, Header::V5})
+    for (const Header header : {Header::Core, Header(16), Header(36), Header(100), Header::Info, Header::Os2v2,
+                                Header::V4, Header::V5})
         addUncompressed(header);
-    for (const Header header : {Header::Info, Header::V4, Header::V5})
+    for (const Header header : {Header::Info, Header::Os2v2, Header::V4, Header::V5})
         addCompressed(header);
+    addBitmap(QStringLiteral("24 bits with a palette of 300 entries, which the reader skips"), Header::Info,
+              withPaletteSize(bmpFiles::direct(colourful(), 24, Rows::BottomUp), 300), colourful(), all);
     // The loader drops alpha, as a style bitmap is opaque: even a transparent pixel keeps its colour.
     for (const Header header : {Header::V4, Header::V5})
         addBitmap(QStringLiteral("32 bits with alpha"), header, bmpFiles::direct(translucent(), 32, Rows::BottomUp, rgba),
@@ -312,6 +379,7 @@ void tst_bmpLoader::faultyBitmapIsRefused_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<BitmapFault>("fault");   // None: only Qt's reader refuses the file
     addHeaderFaults();
+    addLayoutFaults();
     addSizeFaults();
     addTruncations();
     addRleFaults();

@@ -11,7 +11,11 @@ class tst_bmpSuite : public QObject {
 private slots:
     void fileIsRefusedOrSquared_data();
     void fileIsRefusedOrSquared();
+    void refusalNamesItsFault_data();
+    void refusalNamesItsFault();
 };
+
+Q_DECLARE_METATYPE(BitmapFault)
 
 namespace {
 
@@ -22,6 +26,8 @@ QDir bmpSuite()
     return QDir(QDir::cleanPath(QStringLiteral(KRELLUM_SOURCE_DIR "/../shared/testdata/bmpsuite")));
 }
 
+const char *const skipped = "the BMP Suite is not beside the repository (../shared/testdata/bmpsuite): its pass is skipped";
+
 } // namespace
 
 void tst_bmpSuite::fileIsRefusedOrSquared_data()
@@ -30,7 +36,7 @@ void tst_bmpSuite::fileIsRefusedOrSquared_data()
     QTest::addColumn<bool>("refused");
     const QDir suite = bmpSuite();
     if (!suite.exists())
-        QSKIP("the BMP Suite is not beside the repository (../shared/testdata/bmpsuite): its pass is skipped");
+        QSKIP(skipped);
     const QStringList truncated = {"b/shortfile.bmp", "b/badfilesize.bmp", "b/reallybig.bmp"};
     for (const QString folder : {"b", "q", "g"}) {
         const QDir dir(suite.filePath(folder));
@@ -57,6 +63,34 @@ void tst_bmpSuite::fileIsRefusedOrSquared()
         QCOMPARE(image.size(), QSize(styleBitmapEdge, styleBitmapEdge));
         QCOMPARE(image.format(), QImage::Format_RGB32);
     }
+}
+
+void tst_bmpSuite::refusalNamesItsFault_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<BitmapFault>("fault");
+    const QDir suite = bmpSuite();
+    if (!suite.exists())
+        QSKIP(skipped);
+    const QList<std::pair<const char *, BitmapFault>> files = {
+        {"b/badbitcount.bmp", BitmapFault::BadBitCount},   // 30,000 bits a pixel
+        {"b/shortfile.bmp", BitmapFault::Truncated},
+        {"b/badrle.bmp", BitmapFault::BadRle},
+        {"b/reallybig.bmp", BitmapFault::TooManyPixels},
+        {"b/badplanes.bmp", BitmapFault::Undecodable},
+        {"q/rgb32h52.bmp", BitmapFault::UnreadableHeader},   // read with OS/2's first fields, as Qt's reader does
+    };
+    for (const auto &[file, fault] : files)
+        QTest::newRow(file) << suite.filePath(QLatin1String(file)) << fault;
+}
+
+void tst_bmpSuite::refusalNamesItsFault()
+{
+    QFETCH(QString, path);
+    QFETCH(BitmapFault, fault);
+    const StyleBitmap bitmap = readStyleBitmap(path, Qt::white);
+    QVERIFY(bitmap.image.isNull());
+    QCOMPARE(bitmap.bitmapFault, fault);
 }
 
 QTEST_GUILESS_MAIN(tst_bmpSuite)

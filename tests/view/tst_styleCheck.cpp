@@ -103,6 +103,8 @@ void tst_styleCheck::eachFileSaysWhatBecomesOfIt_data()
         << "x.bmp" + notUsed + "too large: 2000 × 2000, more than 1024 pixels a side";
     QTest::newRow("truncated") << "o.bmp" << good.left(good.size() - 100) << plain << false
         << "o.bmp" + notUsed + "truncated: the file is shorter than its header says";
+    QTest::newRow("30000 bits a pixel") << "o.bmp" << bmpFiles::patched(good, 28, 30000) << plain << false
+        << "o.bmp" + notUsed + "bad bit count: 30000 bits a pixel, where a BMP has 1, 4, 8, 16, 24 or 32";
     QTest::newRow("an RLE stream cut short") << "cell.bmp" << bmpFiles::rleBitmap(8, Qt::red, rle.left(rle.size() / 2))
         << plain << false << "cell.bmp" + notUsed + "bad RLE: its compressed rows do not set every pixel";
     QTest::newRow("a 24-bit wave") << "mark.wav" << riff(format(1, 24, 22050) + chunk("data", QByteArray(600, 1))) << plain

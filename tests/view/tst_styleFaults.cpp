@@ -69,6 +69,19 @@ QByteArray bitmapFile(int edge)
     return bytes;
 }
 
+// A black 140 x 140 bitmap of 16 or 32 bits in bit fields under OS/2's 64-byte header, whose
+// masks follow the header, as Qt's reader reads them, or are missing: the reader then takes
+// the first pixels for the masks and leaves a row undefined.
+QByteArray os2BitFields(int bits, bool withMasks)
+{
+    const bmpFiles::Picture black{140, 140, QList<QRgb>(140 * 140, qRgb(0, 0, 0))};
+    const bmpFiles::Masks rgb565 = {0xF800, 0x07E0, 0x001F};
+    bmpFiles::Bitmap bitmap = bmpFiles::direct(black, bits, bmpFiles::Rows::BottomUp, bits == 16 ? rgb565 : bmpFiles::xrgb);
+    bitmap.header = bmpFiles::Header::Os2v2;
+    bitmap.masksAfterHeader = withMasks;
+    return bmpFiles::file(bitmap);
+}
+
 // Bytes that begin like the file they pretend to be and go on with anything.
 QByteArray garbage(const char *magic)
 {
@@ -209,7 +222,9 @@ void tst_styleFaults::brokenBitmapShowsTheDrawnCell_data()
              << std::pair{"RLE8 cut short", Fault{bmpFiles::rleBitmap(8, Qt::black, rle8.left(rle8.size() / 2))}}
              << std::pair{"RLE4 cut short", Fault{bmpFiles::rleBitmap(4, Qt::black, rle4.left(rle4.size() / 3))}}
              << std::pair{"RLE8 run past its row", Fault{bmpFiles::rleBitmap(8, Qt::black, "\xff\x01" + rle8)}}
-             << std::pair{"RLE4 pixels skipped", Fault{bmpFiles::rleBitmap(4, Qt::black, QByteArray("\0\2\3\2", 4) + rle4)}};
+             << std::pair{"RLE4 pixels skipped", Fault{bmpFiles::rleBitmap(4, Qt::black, QByteArray("\0\2\3\2", 4) + rle4)}}
+             << std::pair{"OS/2 header, 16 bits in bit fields without masks", Fault{os2BitFields(16, false)}}
+             << std::pair{"OS/2 header, 32 bits in bit fields without masks", Fault{os2BitFields(32, false)}};
     for (const Bitmap &bitmap : bitmaps) {
         const QString file = QLatin1String(bitmap.file);
         for (const auto &[failure, fault] : std::as_const(failures))
@@ -221,6 +236,9 @@ void tst_styleFaults::brokenBitmapShowsTheDrawnCell_data()
         for (const int bits : {8, 4})
             QTest::newRow(qPrintable(file + QStringLiteral(" RLE%1 whole").arg(bits)))
                 << file << Fault{bmpFiles::rleBitmap(bits, Qt::black)} << bitmap.cell << "" << QColor(Qt::black);
+        for (const int bits : {16, 32})
+            QTest::newRow(qPrintable(file + QStringLiteral(" OS/2 header, %1 bits in bit fields").arg(bits)))
+                << file << Fault{os2BitFields(bits, true)} << bitmap.cell << "" << QColor(Qt::black);
     }
 }
 
