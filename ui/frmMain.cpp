@@ -4,13 +4,13 @@
 #include "core/modDefs.h"
 #include "core/modGame.h"
 #include "core/modMain.h"
-#include "core/numbers.h"
 #include "net/netConnection.h"
 #include "net/socketControl.h"
 #include "ui/placed.h"
 #include "ui/twips.h"
 #include "ui/waitCancelButton.h"
 #include "view/boardAccessible.h"
+#include "view/boardGeometry.h"
 #include "view/boardSurface.h"
 
 #include <QAction>
@@ -38,13 +38,6 @@ QLabel *borderedLabel(QLabel *label, const QString &description)
     label->setTextFormat(Qt::PlainText);
     label->setAccessibleDescription(description);
     return label;
-}
-
-// The square a pixel coordinate of the board lies in. The division truncates toward zero,
-// so less than one cell left of or above the board still counts as column or row 0.
-int16_t cellAt(double pixel, int16_t cellSize)
-{
-    return roundedTo<int16_t>(roundedTo<int32_t>(pixel) / int32_t(cellSize));
 }
 
 } // namespace
@@ -230,9 +223,8 @@ void frmMain::setGameMenuEnabled(bool enabled)
 
 void frmMain::picBoard_MouseUp(QPointF position)
 {
-    const int16_t column = cellAt(position.x(), m_state.metrics.CellSize);
-    const int16_t row = cellAt(position.y(), m_state.metrics.CellSize);
-    placeMarkOn(column, row);
+    const QPoint square = BoardGeometry::of(m_state).cellAt(position);
+    placeMarkOn(int16_t(square.x()), int16_t(square.y()));
 }
 
 // The board click once the pointer has become a square; Space and Enter on the board's

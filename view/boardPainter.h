@@ -34,11 +34,14 @@ public:
 
 private:
     bool drawnStyle() const;
+    // The bound picture with this painter's drawing cache; only while a picture is bound.
+    surfaceDrawing::Canvas canvas();
     bool copyStyleImage(StyleImageIndex index, int16_t x, int16_t y, surfaceDrawing::RasterOp operation);
     void drawBitmapCell(int16_t x, int16_t y, uint8_t owner);
-    void drawCells(BoardSurface &surface, bool drawn);
+    void drawCells(const surfaceDrawing::Canvas &canvas, bool drawn);
 
     State &m_state;
     BitmapStyle m_style;
     QPointer<BoardSurface> m_picture;
+    surfaceDrawing::DrawingCache m_drawingCache;
 };

@@ -51,6 +51,23 @@ QSize BoardSurface::boardSize() const
     return QSize(m_state.field.Board.width(), m_state.field.Board.height());
 }
 
+const BoardArray &BoardSurface::shownBoard() const
+{
+    return m_state.field.Board;
+}
+
+BoardGeometry BoardSurface::shownGeometry() const
+{
+    return BoardGeometry::of(m_state);
+}
+
+std::optional<QPoint> BoardSurface::focusedSquare() const
+{
+    if (!hasFocus())
+        return std::nullopt;
+    return cursorSquare();
+}
+
 QPoint BoardSurface::withinBoard(QPoint square) const
 {
     const QSize board = boardSize();
@@ -170,10 +187,10 @@ void BoardSurface::paintEvent(QPaintEvent *event)
 void BoardSurface::drawCursor(QPainter &painter) const
 {
     const QPoint square = cursorSquare();
-    const int size = m_state.metrics.CellSize;
-    if (square.x() < 0 || size <= 0)
+    const BoardGeometry geometry = shownGeometry();
+    if (square.x() < 0 || geometry.cellSize() <= 0)
         return;
-    const QRect cell(square * size, QSize(size, size));
+    const QRect cell = geometry.rect(int16_t(square.x()), int16_t(square.y()));
     painter.setPen(QPen(palette().color(QPalette::Highlight), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(cell.adjusted(1, 1, -2, -2));
