@@ -2,7 +2,7 @@
 // argument: five bitmaps and four wave files each, all made by this program.
 
 #include "core/styleFileNames.h"
-#include "styles/styleArt.h"
+#include "artwork/styleArt.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "styles/wave.h"
+#include "artwork/wave.h"
 
 #include <QtEndian>
 

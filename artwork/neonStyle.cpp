@@ -1,9 +1,9 @@
 // "Neon": a night-blue board of squares framed in ice-blue neon tube, marks bent from
 // magenta and cyan tube, a lime-lit block for an obstacle, and synthesiser sounds.
 
-#include "styles/artTools.h"
-#include "styles/styleArt.h"
-#include "styles/wave.h"
+#include "artwork/artTools.h"
+#include "artwork/styleArt.h"
+#include "artwork/wave.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "styles/artTools.h"
+#include "artwork/artTools.h"
 
-#include "styles/styleArt.h"
+#include "artwork/styleArt.h"
 
 #include <QPainter>
 

@@ -3,9 +3,9 @@
 // and timbre. The ground is white and the ink black because the highlight can only
 // darken: it shows as a black frame on the white margin that every square keeps.
 
-#include "styles/artTools.h"
-#include "styles/styleArt.h"
-#include "styles/wave.h"
+#include "artwork/artTools.h"
+#include "artwork/styleArt.h"
+#include "artwork/wave.h"
 
 #include <QPainter>
 

@@ -1,9 +1,9 @@
 // "Walnut": a board of oiled wooden tiles with the marks carved in and stained, an iron
 // plate for an obstacle, and the knocks and marimba notes of wood.
 
-#include "styles/artTools.h"
-#include "styles/styleArt.h"
-#include "styles/wave.h"
+#include "artwork/artTools.h"
+#include "artwork/styleArt.h"
+#include "artwork/wave.h"
 
 #include <QPainter>
 
