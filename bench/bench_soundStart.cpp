@@ -3,9 +3,9 @@
 #include "core/modDefs.h"
 #include "core/modGame.h"
 #include "tests/view/paintingHost.h"
-#include "tests/view/privateAudioServer.h"
-#include "view/styleFolder.h"
-#include "view/styleSoundFile.h"
+#include "tests/audio/privateAudioServer.h"
+#include "stylefiles/styleFolder.h"
+#include "stylefiles/styleSoundFile.h"
 
 #include <QApplication>
 #include <QAudioSink>

@@ -4,7 +4,7 @@
 #include "view/boardGeometry.h"
 #include "view/boardSurface.h"
 #include "view/defaultStyle.h"
-#include "view/drawnStyle.h"
+#include "core/drawnStyle.h"
 
 #include <optional>
 

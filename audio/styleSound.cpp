@@ -1,7 +1,7 @@
-#include "view/styleSound.h"
+#include "audio/styleSound.h"
 
-#include "view/drawnStyle.h"
-#include "view/styleFolder.h"
+#include "core/drawnStyle.h"
+#include "stylefiles/styleFolder.h"
 
 #include <utility>
 

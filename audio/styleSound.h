@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/soundPlayer.h"
+#include "audio/soundPlayer.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 #include "core/styleFileNames.h"
 #include "specialFiles.h"
 #include "testStyleFolder.h"
-#include "view/styleCheck.h"
+#include "stylefiles/styleCheck.h"
 #include "waveFiles.h"
 
 #include <QBuffer>

@@ -1,8 +1,8 @@
-#include "view/styleCheck.h"
+#include "stylefiles/styleCheck.h"
 
 #include "core/styleFileNames.h"
-#include "view/styleBitmap.h"
-#include "view/styleSoundFile.h"
+#include "stylefiles/styleBitmap.h"
+#include "stylefiles/styleSoundFile.h"
 
 #include <QDir>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "view/styleFile.h"
+#include "stylefiles/styleFile.h"
 
 #include <QFile>
 

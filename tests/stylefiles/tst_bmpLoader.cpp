@@ -1,6 +1,6 @@
 #include "bmpFiles.h"
-#include "view/bmpHeader.h"
-#include "view/styleBitmap.h"
+#include "stylefiles/bmpHeader.h"
+#include "stylefiles/styleBitmap.h"
 
 #include <QFile>
 #include <QTemporaryDir>

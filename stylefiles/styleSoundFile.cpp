@@ -1,4 +1,4 @@
-#include "view/styleSoundFile.h"
+#include "stylefiles/styleSoundFile.h"
 
 StyleSoundFile readStyleSound(const QString &path)
 {

@@ -1,6 +1,6 @@
 #include "core/styleFileNames.h"
-#include "view/styleCheck.h"
-#include "view/styleSoundFile.h"
+#include "stylefiles/styleCheck.h"
+#include "stylefiles/styleSoundFile.h"
 
 #include <QDir>
 #include <QFile>

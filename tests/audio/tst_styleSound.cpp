@@ -1,8 +1,8 @@
 #include "boardText.h"
 #include "core/modGame.h"
 #include "recordingHost.h"
-#include "view/soundPlayer.h"
-#include "view/styleSound.h"
+#include "audio/soundPlayer.h"
+#include "audio/styleSound.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "view/bmpRle.h"
+#include "stylefiles/bmpRle.h"
 
 namespace {
 

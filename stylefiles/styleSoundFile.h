@@ -1,7 +1,7 @@
 #pragma once
 
-#include "view/styleFile.h"
-#include "view/waveFile.h"
+#include "stylefiles/styleFile.h"
+#include "stylefiles/waveFile.h"
 
 #include <QString>
 

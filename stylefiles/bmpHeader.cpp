@@ -1,6 +1,6 @@
-#include "view/bmpHeader.h"
+#include "stylefiles/bmpHeader.h"
 
-#include "view/bmpRle.h"
+#include "stylefiles/bmpRle.h"
 
 #include <QtEndian>
 

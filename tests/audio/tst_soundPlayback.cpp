@@ -1,11 +1,11 @@
 #include "boardText.h"
 #include "core/modGame.h"
-#include "paintingHost.h"
+#include "view/paintingHost.h"
 #include "privateAudioServer.h"
-#include "specialFiles.h"
-#include "testStyleFolder.h"
-#include "view/soundPlayer.h"
-#include "waveFiles.h"
+#include "stylefiles/specialFiles.h"
+#include "stylefiles/testStyleFolder.h"
+#include "audio/soundPlayer.h"
+#include "stylefiles/waveFiles.h"
 
 #include <QAudioDevice>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "view/bmpHeader.h"
-#include "view/styleFile.h"
+#include "stylefiles/bmpHeader.h"
+#include "stylefiles/styleFile.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,10 +1,10 @@
 #include "bmpFiles.h"
-#include "view/bmpHeader.h"
-#include "view/bmpRle.h"
+#include "stylefiles/bmpHeader.h"
+#include "stylefiles/bmpRle.h"
 #include "specialFiles.h"
-#include "view/styleFile.h"
-#include "view/styleFolder.h"
-#include "view/waveFile.h"
+#include "stylefiles/styleFile.h"
+#include "stylefiles/styleFolder.h"
+#include "stylefiles/waveFile.h"
 #include "waveFiles.h"
 
 #include <QDir>

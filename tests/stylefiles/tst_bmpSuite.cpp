@@ -1,4 +1,4 @@
-#include "view/styleBitmap.h"
+#include "stylefiles/styleBitmap.h"
 
 #include <QDir>
 #include <QTest>

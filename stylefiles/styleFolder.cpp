@@ -1,4 +1,4 @@
-#include "view/styleFolder.h"
+#include "stylefiles/styleFolder.h"
 
 #include <QDir>
 

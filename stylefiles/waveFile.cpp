@@ -1,4 +1,4 @@
-#include "view/waveFile.h"
+#include "stylefiles/waveFile.h"
 
 #include <QtEndian>
 

@@ -1,7 +1,7 @@
-#include "view/soundPlayer.h"
+#include "audio/soundPlayer.h"
 
 #include "audio/pcmOutput.h"
-#include "view/styleSoundFile.h"
+#include "stylefiles/styleSoundFile.h"
 
 #include <QPointer>
 
