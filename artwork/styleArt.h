@@ -1,5 +1,8 @@
 #pragma once
 
+// artwork/: the build-time program that draws and synthesises the bundled styles into the
+// styles folder beside the program; the game itself never links it.
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>

@@ -1,5 +1,9 @@
 #pragma once
 
+// audio/: the sounds a person hears. StyleSound chooses the style's file, this player reads
+// it through stylefiles/ and hands its checked samples to PcmOutput, the one user of Qt
+// Multimedia, made only once a sound is due.
+
 #include <QObject>
 #include <QString>
 

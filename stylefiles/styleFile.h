@@ -1,5 +1,10 @@
 #pragma once
 
+// stylefiles/: reading and checking the files of a style folder, with no widget and no sound
+// output. Every reader starts here, with a bounded read of a regular file; the bitmaps
+// (bmpHeader, bmpRle, styleBitmap) and waves (waveFile, styleSoundFile) are checked from
+// their bytes, and styleCheck reports on a whole folder with those same readers.
+
 #include <QByteArray>
 #include <QString>
 

@@ -1,5 +1,12 @@
 #pragma once
 
+// view/: the board as a person sees it. The painter (this file) draws through surfaceDrawing
+// onto the board picture, the BoardSurface widget, in the drawn style (defaultStyle) or a
+// bitmap style (bitmapStyle); BoardGeometry is the one rule between cells and pixels, and
+// boardAccessible reads the picture to screen readers through AccessibleBoard, which the
+// widget offers. Calls run one way: painter -> drawing -> widget -> accessibility. Style
+// files are read in stylefiles/.
+
 #include "core/boardCell.h"
 #include "view/bitmapStyle.h"
 #include "view/surfaceDrawing.h"
