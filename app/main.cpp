@@ -4,8 +4,8 @@
 #include "core/modMain.h"
 #include "ui/styleList.h"
 #include "view/boardAccessible.h"
-#include "view/styleCheck.h"
-#include "view/styleFolder.h"
+#include "stylefiles/styleCheck.h"
+#include "stylefiles/styleFolder.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 #include "net/netConnection.h"
 #include "ui/dialogPresets.h"
 #include "view/boardPainter.h"
-#include "view/styleSound.h"
+#include "audio/styleSound.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "audio/pcmSound.h"
+#include "stylefiles/pcmSound.h"
 
 #include <QAudioFormat>
 

@@ -5,8 +5,8 @@
 #include "ui/modLog.h"
 #include "view/boardPainter.h"
 #include "view/boardSurface.h"
-#include "view/drawnStyle.h"
-#include "view/styleSound.h"
+#include "core/drawnStyle.h"
+#include "audio/styleSound.h"
 #include "widgetBenchmarkMain.h"
 
 #include <QCoreApplication>

@@ -3,11 +3,11 @@
 #include "core/modDefs.h"
 #include "core/modGame.h"
 #include "tests/view/paintingHost.h"
-#include "tests/view/privateAudioServer.h"
-#include "tests/view/sinkRecording.h"
-#include "tests/view/waveFiles.h"
-#include "view/styleFolder.h"
-#include "view/styleSoundFile.h"
+#include "tests/audio/privateAudioServer.h"
+#include "tests/audio/sinkRecording.h"
+#include "tests/stylefiles/waveFiles.h"
+#include "stylefiles/styleFolder.h"
+#include "stylefiles/styleSoundFile.h"
 
 #include <QApplication>
 #include <QAudioSink>

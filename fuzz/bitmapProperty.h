@@ -1,8 +1,8 @@
 #pragma once
 
 #include "fuzzCheck.h"
-#include "view/bmpHeader.h"
-#include "view/styleBitmap.h"
+#include "stylefiles/bmpHeader.h"
+#include "stylefiles/styleBitmap.h"
 
 #include <QImage>
 #include <QtGlobal>

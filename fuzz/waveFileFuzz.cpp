@@ -1,5 +1,5 @@
 #include "fuzzCheck.h"
-#include "view/waveFile.h"
+#include "stylefiles/waveFile.h"
 
 #include <cstddef>
 #include <cstdint>

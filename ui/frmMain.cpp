@@ -1,6 +1,5 @@
 #include "ui/frmMain.h"
 
-#include "core/cellMetrics.h"
 #include "core/gameHost.h"
 #include "core/modDefs.h"
 #include "core/modGame.h"
@@ -11,6 +10,7 @@
 #include "ui/twips.h"
 #include "ui/waitCancelButton.h"
 #include "view/boardAccessible.h"
+#include "view/boardGeometry.h"
 #include "view/boardSurface.h"
 
 #include <QAction>
@@ -224,9 +224,8 @@ void frmMain::setGameMenuEnabled(bool enabled)
 
 void frmMain::picBoard_MouseUp(QPointF position)
 {
-    const int16_t column = squareAt(position.x(), m_state.metrics.CellSize);
-    const int16_t row = squareAt(position.y(), m_state.metrics.CellSize);
-    placeMarkOn(column, row);
+    const QPoint square = BoardGeometry::of(m_state).cellAt(position);
+    placeMarkOn(int16_t(square.x()), int16_t(square.y()));
 }
 
 // The board click once the pointer has become a square; Space and Enter on the board's

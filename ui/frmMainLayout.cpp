@@ -8,6 +8,7 @@
 #include "core/cellMetrics.h"
 #include "core/modDefs.h"
 #include "ui/twips.h"
+#include "view/boardGeometry.h"
 #include "view/boardSurface.h"
 
 #include <QCheckBox>
@@ -122,7 +123,7 @@ bool frmMain::layOutPass()
     setWidth(picBoard, boardWidthInTwips(m_state));
     setLeft(picBoard, widthOf(framStatus) + 210);
     setHeight(picBoard, boardHeightInTwips(designedBoardHeight));
-    m_state.metrics = cellMetrics(picBoard->height(), m_state.settings.BoardWidth);
+    fitCellsToPicture(m_state, picBoard->height());
     setWidth(framStatus, outerWidth() - boardWidthInTwips(m_state) - 390);
     setHeight(framStatus, outerHeight() - 2610);
     // The name box and the message line keep their right edges where the design has them

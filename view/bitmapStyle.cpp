@@ -1,8 +1,8 @@
 #include "view/bitmapStyle.h"
 
 #include "core/styleFileNames.h"
-#include "view/styleBitmap.h"
-#include "view/styleFolder.h"
+#include "stylefiles/styleBitmap.h"
+#include "stylefiles/styleFolder.h"
 
 #include <utility>
 

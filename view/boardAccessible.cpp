@@ -1,26 +1,27 @@
 #include "view/boardAccessible.h"
 
-#include "core/modDefs.h"
-#include "view/boardSurface.h"
+#include "view/accessibleBoard.h"
 
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QPointer>
+#include <QWidget>
+
+#include <optional>
 
 namespace boardAccessible {
 
 namespace {
 
-// The board's own size, not the settings: between a new game's Accept and its new board
-// the settings already describe a board that does not exist yet.
-const BoardArray &board(const QWidget *surface)
+// Only widgets that offer the board get the board's interfaces, so this is never null there.
+const AccessibleBoard &shown(const QWidget *surface)
 {
-    return static_cast<const BoardSurface *>(surface)->state().field.Board;
+    return *qobject_cast<const AccessibleBoard *>(surface);
 }
 
-int cellSize(const QWidget *surface)
+const BoardArray &board(const QWidget *surface)
 {
-    return static_cast<const BoardSurface *>(surface)->state().metrics.CellSize;
+    return shown(surface).shownBoard();
 }
 
 QString content(const BoardCell &cell)
@@ -42,8 +43,8 @@ QString content(const BoardCell &cell)
 // The cell under the keyboard cursor while the board has focus.
 bool hasFocusAt(const QWidget *surface, int column, int row)
 {
-    const auto *board = qobject_cast<const BoardSurface *>(surface);
-    return board && board->hasFocus() && board->cursorSquare() == QPoint(column, row);
+    const std::optional<QPoint> square = shown(surface).focusedSquare();
+    return square && *square == QPoint(column, row);
 }
 
 int childIndex(const QWidget *surface, int column, int row)
@@ -80,8 +81,8 @@ public:
     {
         if (!isValid())
             return {};
-        const int size = cellSize(m_surface);
-        return QRect(m_surface->mapToGlobal(QPoint(m_column * size, m_row * size)), QSize(size, size));
+        const QRect cell = shown(m_surface).shownGeometry().rect(int16_t(m_column), int16_t(m_row));
+        return QRect(m_surface->mapToGlobal(cell.topLeft()), cell.size());
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override
@@ -134,8 +135,8 @@ public:
     int childCount() const override { return rowCount() * columnCount(); }
     QAccessibleInterface *focusChild() const override
     {
-        const QPoint square = static_cast<BoardSurface *>(widget())->cursorSquare();
-        return hasFocusAt(widget(), square.x(), square.y()) ? cellAt(square.y(), square.x()) : nullptr;
+        const std::optional<QPoint> square = shown(widget()).focusedSquare();
+        return square ? cellAt(square->y(), square->x()) : nullptr;
     }
     QAccessibleInterface *child(int index) const override
     {
@@ -148,13 +149,11 @@ public:
         const auto *cell = const_cast<QAccessibleInterface *>(child)->tableCellInterface();
         return cell ? childIndex(widget(), cell->columnIndex(), cell->rowIndex()) : -1;
     }
+    // The cell under a point is the one a click there would choose.
     QAccessibleInterface *childAt(int x, int y) const override
     {
-        const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
-        const int size = cellSize(widget());
-        if (size <= 0 || local.x() < 0 || local.y() < 0)
-            return nullptr;
-        return cellAt(local.y() / size, local.x() / size);
+        const QPoint cell = shown(widget()).shownGeometry().cellAt(widget()->mapFromGlobal(QPoint(x, y)));
+        return cellAt(cell.y(), cell.x());
     }
 
     QAccessibleInterface *cellAt(int row, int column) const override
@@ -195,7 +194,8 @@ private:
 
 QAccessibleInterface *createForBoard(const QString &, QObject *object)
 {
-    if (auto *surface = qobject_cast<BoardSurface *>(object))
+    auto *surface = qobject_cast<QWidget *>(object);
+    if (surface && qobject_cast<AccessibleBoard *>(object))
         return new BoardTableAccessible(surface);
     return nullptr;
 }
@@ -207,28 +207,29 @@ void install()
     QAccessible::installFactory(createForBoard);
 }
 
-void announceCell(BoardSurface *surface, int16_t x, int16_t y)
+void announceCell(QWidget *surface, int16_t x, int16_t y)
 {
-    if (!board(surface).contains(x, y))
+    if (!qobject_cast<AccessibleBoard *>(surface) || !board(surface).contains(x, y))
         return;
     QAccessibleEvent event(surface, QAccessible::NameChanged);
     event.setChild(childIndex(surface, x, y));
     QAccessible::updateAccessibility(&event);
 }
 
-void announceBoard(BoardSurface *surface)
+void announceBoard(QWidget *surface)
 {
     QAccessibleTableModelChangeEvent event(surface, QAccessibleTableModelChangeEvent::ModelReset);
     QAccessible::updateAccessibility(&event);
 }
 
-void announceFocus(BoardSurface *surface)
+void announceFocus(QWidget *surface)
 {
-    const QPoint square = surface->cursorSquare();
-    if (!hasFocusAt(surface, square.x(), square.y()))
+    const auto *offered = qobject_cast<AccessibleBoard *>(surface);
+    const std::optional<QPoint> square = offered ? offered->focusedSquare() : std::nullopt;
+    if (!square)
         return;
     QAccessibleEvent event(surface, QAccessible::Focus);
-    event.setChild(childIndex(surface, square.x(), square.y()));
+    event.setChild(childIndex(surface, square->x(), square->y()));
     QAccessible::updateAccessibility(&event);
 }
 

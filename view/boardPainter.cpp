@@ -1,10 +1,10 @@
 #include "view/boardPainter.h"
 
-#include "core/cellMetrics.h"
 #include "core/modDefs.h"
+#include "view/boardGeometry.h"
 #include "view/boardSurface.h"
 #include "view/defaultStyle.h"
-#include "view/drawnStyle.h"
+#include "core/drawnStyle.h"
 
 #include <optional>
 
@@ -41,6 +41,11 @@ bool BoardPainter::drawnStyle() const
     return drawnStyleChosen(m_state.settings);
 }
 
+surfaceDrawing::Canvas BoardPainter::canvas()
+{
+    return {*m_picture, m_drawingCache};
+}
+
 void BoardPainter::AttachBoard(BoardSurface *surface)
 {
     if (!surface)
@@ -57,16 +62,16 @@ void BoardPainter::RedrawBoard()
     // exist yet: the old picture stays as it is until the new board is there.
     if (!m_picture || m_state.game.settingUp)
         return;
-    BoardSurface &surface = *m_picture;
-    m_state.metrics = cellMetrics(surface.height(), m_state.field.Board.height());
-    surfaceDrawing::clear(surface, m_state.palette.BackColor);
-    surface.setDrawWidth(m_state.metrics.PenWidth);
+    const surfaceDrawing::Canvas picture = canvas();
+    fitCellsToPicture(m_state, picture.surface.height());
+    surfaceDrawing::clear(picture, m_state.palette.BackColor);
+    picture.surface.setDrawWidth(m_state.metrics.PenWidth);
     {
-        const surfaceDrawing::PaintingBatch batch(surface);
+        const surfaceDrawing::PaintingBatch batch(picture);
         const bool drawn = drawnStyle();
         if (drawn)
-            defaultStyle::grid(surface, m_state);
-        drawCells(surface, drawn);
+            defaultStyle::grid(picture, m_state);
+        drawCells(picture, drawn);
     }
     if (m_state.game.WinLine.Found)
         HighlightLine(m_state.game.WinLine);
@@ -76,7 +81,7 @@ void BoardPainter::RedrawBoard()
 // In the drawn style the grid just drawn already is every cell's empty frame, so only the
 // contents are added: drawing each cell's frame again would change no pixel and costs
 // most of a full board's time.
-void BoardPainter::drawCells(BoardSurface &surface, bool drawn)
+void BoardPainter::drawCells(const surfaceDrawing::Canvas &picture, bool drawn)
 {
     const BoardArray &board = m_state.field.Board;
     for (int16_t x = 0; x < board.width(); ++x) {
@@ -85,7 +90,7 @@ void BoardPainter::drawCells(BoardSurface &surface, bool drawn)
                 if (!drawn)
                     DrawEmptyCell(x, y);
             } else if (drawn) {
-                defaultStyle::content(surface, m_state, x, y, board(x, y).Owner);
+                defaultStyle::content(picture, m_state, x, y, board(x, y).Owner);
             } else {
                 drawBitmapCell(x, y, board(x, y).Owner);
             }
@@ -104,8 +109,8 @@ void BoardPainter::DrawCell(int16_t x, int16_t y)
         drawBitmapCell(x, y, owner);
         return;
     }
-    defaultStyle::emptyCell(*m_picture, m_state, x, y);
-    defaultStyle::content(*m_picture, m_state, x, y, owner);
+    defaultStyle::emptyCell(canvas(), m_state, x, y);
+    defaultStyle::content(canvas(), m_state, x, y, owner);
 }
 
 void BoardPainter::drawBitmapCell(int16_t x, int16_t y, uint8_t owner)
@@ -113,13 +118,13 @@ void BoardPainter::drawBitmapCell(int16_t x, int16_t y, uint8_t owner)
     DrawEmptyCell(x, y);
     const std::optional<StyleImageIndex> image = contentImage(owner);
     if (image && !copyStyleImage(*image, x, y, RasterOp::SourceCopy))
-        defaultStyle::content(*m_picture, m_state, x, y, owner);
+        defaultStyle::content(canvas(), m_state, x, y, owner);
 }
 
 void BoardPainter::DrawEmptyCell(int16_t x, int16_t y)
 {
     if (m_picture && !copyStyleImage(CellImage, x, y, RasterOp::SourceCopy))
-        defaultStyle::emptyCell(*m_picture, m_state, x, y);
+        defaultStyle::emptyCell(canvas(), m_state, x, y);
 }
 
 void BoardPainter::HighlightCell(int16_t x, int16_t y, uint32_t colour)
@@ -127,7 +132,7 @@ void BoardPainter::HighlightCell(int16_t x, int16_t y, uint32_t colour)
     if (!m_picture)
         return;
     if (drawnStyle() || !copyStyleImage(HighlightImage, x, y, RasterOp::SourceAnd))
-        defaultStyle::frame(*m_picture, m_state, x, y, colour);
+        defaultStyle::frame(canvas(), m_state, x, y, colour);
     m_picture->noteFrame(x, y);
 }
 
@@ -163,8 +168,7 @@ bool BoardPainter::copyStyleImage(StyleImageIndex index, int16_t x, int16_t y, R
     const QImage &image = m_style.image(index);
     if (image.isNull())
         return false;
-    const int16_t c = m_state.metrics.CellSize;
-    const QRect cell(int16_t(x * c), int16_t(y * c), c, c);
-    surfaceDrawing::stretchCopy(*m_picture, image, m_style.imageSize(), cell, operation);
+    const QRect cell = BoardGeometry::of(m_state).rect(x, y);
+    surfaceDrawing::stretchCopy(canvas(), image, m_style.imageSize(), cell, operation);
     return true;
 }

@@ -1,5 +1,12 @@
 #pragma once
 
+// view/: the board as a person sees it. The painter (this file) draws through surfaceDrawing
+// onto the board picture, the BoardSurface widget, in the drawn style (defaultStyle) or a
+// bitmap style (bitmapStyle); BoardGeometry is the one rule between cells and pixels, and
+// boardAccessible reads the picture to screen readers through AccessibleBoard, which the
+// widget offers. Calls run one way: painter -> drawing -> widget -> accessibility. Style
+// files are read in stylefiles/.
+
 #include "core/boardCell.h"
 #include "view/bitmapStyle.h"
 #include "view/surfaceDrawing.h"
@@ -34,11 +41,14 @@ public:
 
 private:
     bool drawnStyle() const;
+    // The bound picture with this painter's drawing cache; only while a picture is bound.
+    surfaceDrawing::Canvas canvas();
     bool copyStyleImage(StyleImageIndex index, int16_t x, int16_t y, surfaceDrawing::RasterOp operation);
     void drawBitmapCell(int16_t x, int16_t y, uint8_t owner);
-    void drawCells(BoardSurface &surface, bool drawn);
+    void drawCells(const surfaceDrawing::Canvas &canvas, bool drawn);
 
     State &m_state;
     BitmapStyle m_style;
     QPointer<BoardSurface> m_picture;
+    surfaceDrawing::DrawingCache m_drawingCache;
 };

@@ -1,6 +1,5 @@
 #include "view/boardSurface.h"
 
-#include "core/cellMetrics.h"
 #include "core/modDefs.h"
 #include "view/boardAccessible.h"
 
@@ -52,6 +51,23 @@ BoardSurface::BoardSurface(const State &state, QWidget *parent)
 QSize BoardSurface::boardSize() const
 {
     return QSize(m_state.field.Board.width(), m_state.field.Board.height());
+}
+
+const BoardArray &BoardSurface::shownBoard() const
+{
+    return m_state.field.Board;
+}
+
+BoardGeometry BoardSurface::shownGeometry() const
+{
+    return BoardGeometry::of(m_state);
+}
+
+std::optional<QPoint> BoardSurface::focusedSquare() const
+{
+    if (!hasFocus())
+        return std::nullopt;
+    return cursorSquare();
 }
 
 QPoint BoardSurface::withinBoard(QPoint square) const
@@ -177,15 +193,15 @@ void BoardSurface::paintEvent(QPaintEvent *event)
 void BoardSurface::drawCursor(QPainter &painter) const
 {
     const QPoint square = cursorSquare();
-    const int size = m_state.metrics.CellSize;
+    const BoardGeometry geometry = shownGeometry();
     const int band = std::max<int>(m_state.metrics.PenWidth, 1);
-    if (square.x() < 0 || size <= 2 * band)
+    if (square.x() < 0 || geometry.cellSize() <= 2 * band)
         return;
     QRegion unframed(rect());
     for (const QPoint framed : m_framedCells)
-        unframed -= QRect(framed * size, QSize(size, size));
+        unframed -= geometry.rect(int16_t(framed.x()), int16_t(framed.y()));
     painter.setClipRegion(unframed);
-    const QRect cell(square * size, QSize(size, size));
+    const QRect cell = geometry.rect(int16_t(square.x()), int16_t(square.y()));
     const QRect outside = cell.adjusted(-band, -band, band, band);
     const QRect inside = cell.adjusted(band, band, -band, -band);
     painter.fillRect(outside, Qt::black);
@@ -221,8 +237,7 @@ void BoardSurface::mouseReleaseEvent(QMouseEvent *event)
 
 void BoardSurface::followClick(QPointF position)
 {
-    const int16_t size = m_state.metrics.CellSize;
-    const QPoint square(squareAt(position.x(), size), squareAt(position.y(), size));
+    const QPoint square = shownGeometry().cellAt(position);
     if (QRect(QPoint(), boardSize()).contains(square))
         placeCursor(square);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/surfaceDrawing.h"
+#include "view/accessibleBoard.h"
 
 #include <QColor>
 #include <QImage>
@@ -22,8 +22,9 @@ struct State;
 // clicked square unseen. It is drawn over the copied image, never into it, along the square's
 // edges only and on no square the game has framed, so it changes no pixel the painter owns
 // and hides neither a mark nor any of the game's frames.
-class BoardSurface : public QWidget {
+class BoardSurface : public QWidget, public AccessibleBoard {
     Q_OBJECT
+    Q_INTERFACES(AccessibleBoard)
 public:
     // The persistent image is never larger than this on either side, more than any screen
     // shows of a board: however large the window, it costs at most 256 MiB. What lies
@@ -32,8 +33,6 @@ public:
 
     // Reads the board, for its size, and the cell size from the state.
     explicit BoardSurface(const State &state, QWidget *parent = nullptr);
-
-    const State &state() const { return m_state; }
 
     QImage &image() { return m_image; }
     const QImage &image() const { return m_image; }
@@ -49,9 +48,6 @@ public:
     // Brings the persistent image to the screen at once.
     void refresh() { repaint(); }
 
-    // What the drawing requests keep between one request and the next on this surface.
-    surfaceDrawing::DrawingCache &drawingCache() { return m_drawingCache; }
-
     // The keyboard cursor's square, (column, row), kept within the allocated board, which
     // a new game may have made smaller; (-1, -1) while there is no board.
     QPoint cursorSquare() const;
@@ -61,6 +57,10 @@ public:
     // search's), which the cursor must leave visible; a clear of the picture forgets them all.
     void noteFrame(int16_t x, int16_t y);
     void forgetFrame(int16_t x, int16_t y);
+
+    const BoardArray &shownBoard() const override;
+    BoardGeometry shownGeometry() const override;
+    std::optional<QPoint> focusedSquare() const override;
 
 signals:
     // Any mouse button released over the surface, at a position in its pixels.
@@ -92,5 +92,4 @@ private:
     QPoint m_cursor;
     bool m_cursorShown = false;
     QSet<QPoint> m_framedCells;
-    surfaceDrawing::DrawingCache m_drawingCache;
 };

@@ -15,12 +15,12 @@ namespace {
 // The painter a request draws with: the batch's one, or its own for a single request.
 class RequestPainter {
 public:
-    explicit RequestPainter(BoardSurface &surface)
+    explicit RequestPainter(const Canvas &canvas)
     {
-        if (QPainter *batch = surface.drawingCache().batchPainter) {
+        if (QPainter *batch = canvas.cache.batchPainter) {
             m_painter = batch;
         } else {
-            m_own.emplace(&surface.image());
+            m_own.emplace(&canvas.surface.image());
             m_painter = &*m_own;
         }
         m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -78,10 +78,10 @@ void strokeAlongAxis(RequestPainter &painter, const BoardSurface &surface, QPoin
 }
 
 // While a batch is under way it repaints once, at its end.
-void scheduleRepaint(BoardSurface &surface)
+void scheduleRepaint(const Canvas &canvas)
 {
-    if (!surface.drawingCache().batchPainter)
-        surface.update();
+    if (!canvas.cache.batchPainter)
+        canvas.surface.update();
 }
 
 } // namespace
@@ -91,81 +91,84 @@ QColor toQColor(uint32_t colour)
     return QColor(int(colour & 0xFF), int(colour >> 8 & 0xFF), int(colour >> 16 & 0xFF));
 }
 
-PaintingBatch::PaintingBatch(BoardSurface &surface)
-    : m_surface(surface)
+PaintingBatch::PaintingBatch(const Canvas &canvas)
+    : m_canvas(canvas)
 {
-    if (surface.canDraw())
-        m_painter.begin(&surface.image());
-    surface.drawingCache().batchPainter = &m_painter;
+    if (canvas.surface.canDraw())
+        m_painter.begin(&canvas.surface.image());
+    canvas.cache.batchPainter = &m_painter;
 }
 
 PaintingBatch::~PaintingBatch()
 {
-    m_surface.drawingCache().batchPainter = nullptr;
-    m_surface.update();
+    m_canvas.cache.batchPainter = nullptr;
+    m_canvas.surface.update();
 }
 
-void clear(BoardSurface &surface, uint32_t colour)
+void clear(const Canvas &canvas, uint32_t colour)
 {
-    surface.setBackColor(toQColor(colour));
+    canvas.surface.setBackColor(toQColor(colour));
 }
 
-void line(BoardSurface &surface, QPoint from, QPoint to, uint32_t colour)
+void line(const Canvas &canvas, QPoint from, QPoint to, uint32_t colour)
 {
+    const BoardSurface &surface = canvas.surface;
     if (!surface.canDraw())
         return;
-    RequestPainter painter(surface);
+    RequestPainter painter(canvas);
     if (from.x() == to.x() || from.y() == to.y()) {
         strokeAlongAxis(painter, surface, from, to, colour);
     } else {
         painter.stroke(surface, colour);
         painter->drawLine(from, to);
     }
-    scheduleRepaint(surface);
+    scheduleRepaint(canvas);
 }
 
-void box(BoardSurface &surface, QPoint corner, QPoint oppositeCorner, uint32_t colour)
+void box(const Canvas &canvas, QPoint corner, QPoint oppositeCorner, uint32_t colour)
 {
+    const BoardSurface &surface = canvas.surface;
     if (!surface.canDraw())
         return;
     const QPoint otherCorner(oppositeCorner.x(), corner.y());
     const QPoint fourthCorner(corner.x(), oppositeCorner.y());
-    RequestPainter painter(surface);
+    RequestPainter painter(canvas);
     strokeAlongAxis(painter, surface, corner, otherCorner, colour);
     strokeAlongAxis(painter, surface, otherCorner, oppositeCorner, colour);
     strokeAlongAxis(painter, surface, oppositeCorner, fourthCorner, colour);
     strokeAlongAxis(painter, surface, fourthCorner, corner, colour);
-    scheduleRepaint(surface);
+    scheduleRepaint(canvas);
 }
 
-void filledBox(BoardSurface &surface, QPoint corner, QPoint oppositeCorner, uint32_t colour)
+void filledBox(const Canvas &canvas, QPoint corner, QPoint oppositeCorner, uint32_t colour)
 {
-    if (!surface.canDraw())
+    if (!canvas.surface.canDraw())
         return;
-    RequestPainter(surface)->fillRect(QRect(corner, oppositeCorner).normalized(), toQColor(colour));
-    scheduleRepaint(surface);
+    RequestPainter(canvas)->fillRect(QRect(corner, oppositeCorner).normalized(), toQColor(colour));
+    scheduleRepaint(canvas);
 }
 
-void circle(BoardSurface &surface, QPoint centre, int radius, uint32_t colour)
+void circle(const Canvas &canvas, QPoint centre, int radius, uint32_t colour)
 {
+    const BoardSurface &surface = canvas.surface;
     if (radius < 0 || !surface.canDraw())
         return;   // a cell too small to hold a circle, or no image to draw on
-    RequestPainter painter(surface);
+    RequestPainter painter(canvas);
     if (radius + surface.drawWidth() > LargestStampedRadius) {
         painter.stroke(surface, colour);
         painter->drawEllipse(centre, radius, radius);
     } else {
-        const CircleStamp &stamp = circleStamp(surface.drawingCache().circle, radius, surface.drawWidth(), colour);
+        const CircleStamp &stamp = circleStamp(canvas.cache.circle, radius, surface.drawWidth(), colour);
         painter->drawImage(centre - QPoint(stamp.half, stamp.half), stamp.image);
     }
-    scheduleRepaint(surface);
+    scheduleRepaint(canvas);
 }
 
-void stretchCopy(BoardSurface &surface, const QImage &image, int sourceEdge, QRect target, RasterOp operation)
+void stretchCopy(const Canvas &canvas, const QImage &image, int sourceEdge, QRect target, RasterOp operation)
 {
-    if (!surface.canDraw())
+    if (!canvas.surface.canDraw())
         return;
-    RequestPainter painter(surface);
+    RequestPainter painter(canvas);
     painter->setCompositionMode(operation == RasterOp::SourceCopy ? QPainter::CompositionMode_Source
                                                                   : QPainter::RasterOp_SourceAndDestination);
     painter->drawImage(target, image, QRect(0, 0, sourceEdge, sourceEdge));

@@ -26,10 +26,16 @@ struct CircleStamp {
     int half = 0;   // from the stamp's corner to the circle's centre
 };
 
-// What the requests on one surface keep from one to the next.
+// What the requests keep from one to the next, held by the painter that makes them.
 struct DrawingCache {
     QPainter *batchPainter = nullptr;   // of the batch under way, if any
     CircleStamp circle;
+};
+
+// What the requests draw on: the board picture, and the painter's cache.
+struct Canvas {
+    BoardSurface &surface;
+    DrawingCache &cache;
 };
 
 // The two raster operations the style copies use.
@@ -38,31 +44,31 @@ enum class RasterOp {
     SourceAnd,    // each pixel becomes the bitwise AND of the cell's and the image's
 };
 
-// While one exists, the requests on its surface share its one painter instead of each
+// While one exists, the requests on its canvas share its one painter instead of each
 // opening its own: a whole board is thousands of requests. Nothing may read or replace
 // the surface's image while it lives.
 class PaintingBatch {
 public:
-    explicit PaintingBatch(BoardSurface &surface);
+    explicit PaintingBatch(const Canvas &canvas);
     ~PaintingBatch();
     PaintingBatch(const PaintingBatch &) = delete;
     PaintingBatch &operator=(const PaintingBatch &) = delete;
 
 private:
-    BoardSurface &m_surface;
+    Canvas m_canvas;
     QPainter m_painter;
 };
 
 // Colour values keep red in the lowest byte, green in the next and blue in the third.
 QColor toQColor(uint32_t colour);
 
-void clear(BoardSurface &surface, uint32_t colour);
-void line(BoardSurface &surface, QPoint from, QPoint to, uint32_t colour);
-void box(BoardSurface &surface, QPoint corner, QPoint oppositeCorner, uint32_t colour);
-void filledBox(BoardSurface &surface, QPoint corner, QPoint oppositeCorner, uint32_t colour);
-void circle(BoardSurface &surface, QPoint centre, int radius, uint32_t colour);
+void clear(const Canvas &canvas, uint32_t colour);
+void line(const Canvas &canvas, QPoint from, QPoint to, uint32_t colour);
+void box(const Canvas &canvas, QPoint corner, QPoint oppositeCorner, uint32_t colour);
+void filledBox(const Canvas &canvas, QPoint corner, QPoint oppositeCorner, uint32_t colour);
+void circle(const Canvas &canvas, QPoint centre, int radius, uint32_t colour);
 
 // Stretches the square of edge sourceEdge at the image's top-left corner onto target.
-void stretchCopy(BoardSurface &surface, const QImage &image, int sourceEdge, QRect target, RasterOp operation);
+void stretchCopy(const Canvas &canvas, const QImage &image, int sourceEdge, QRect target, RasterOp operation);
 
 } // namespace surfaceDrawing

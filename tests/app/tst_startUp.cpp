@@ -4,7 +4,7 @@
 #include "modalAnswer.h"
 #include "ui/frmMain.h"
 #include "ui/frmNewGame.h"
-#include "view/testStyleFolder.h"
+#include "stylefiles/testStyleFolder.h"
 
 #include <QAction>
 #include <QIcon>

@@ -3,7 +3,7 @@
 #include "mainWindowTable.h"
 #include "view/boardSurface.h"
 #include "view/paintingHost.h"
-#include "view/testStyleFolder.h"
+#include "stylefiles/testStyleFolder.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -6,7 +6,7 @@
 #include "ui/dialogTitleBar.h"
 #include "ui/frmNewGame.h"
 #include "ui/styleList.h"
-#include "view/testStyleFolder.h"
+#include "stylefiles/testStyleFolder.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 #include "core/modGame.h"
 #include "recordingHost.h"
 #include "ui/frmNewGame.h"
-#include "view/testStyleFolder.h"
+#include "stylefiles/testStyleFolder.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 #include "core/modDefs.h"
 #include "recordingHost.h"
 #include "view/boardPainter.h"
-#include "view/styleSound.h"
+#include "audio/styleSound.h"
 
 // The rest of the program as a recorder, but with the real board painter and sounds: what
 // the game draws lands on the test's board picture, in the styles of the test's folder; the

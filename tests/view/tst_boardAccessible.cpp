@@ -14,6 +14,8 @@ private slots:
     void boardIsATableOfNamedCells();
     void tableFollowsTheAllocatedBoard();
     void cellsReadTheMovesMade();
+    void pointFindsTheCellAClickWould_data();
+    void pointFindsTheCellAClickWould();
 };
 
 void tst_boardAccessible::boardIsATableOfNamedCells()
@@ -82,6 +84,48 @@ void tst_boardAccessible::cellsReadTheMovesMade()
     QCOMPARE(nameAt(0, 2), QStringLiteral("column 2, row 0: O"));
     QCOMPARE(nameAt(0, 1), QStringLiteral("column 1, row 0: obstacle"));
     QCOMPARE(nameAt(1, 1), QStringLiteral("column 1, row 1: empty"));
+}
+
+void tst_boardAccessible::pointFindsTheCellAClickWould_data()
+{
+    QTest::addColumn<QPoint>("point");   // in the board picture's pixels
+    QTest::addColumn<QPoint>("cell");    // (-1, -1): none
+
+    const QPoint none(-1, -1);
+    QTest::newRow("top-left pixel") << QPoint(0, 0) << QPoint(0, 0);
+    QTest::newRow("last pixel of the first cell") << QPoint(39, 39) << QPoint(0, 0);
+    QTest::newRow("first pixel of the last cell") << QPoint(80, 40) << QPoint(2, 1);
+    QTest::newRow("less than a cell left of the board") << QPoint(-39, 45) << QPoint(0, 1);
+    QTest::newRow("less than a cell above the board") << QPoint(85, -20) << QPoint(2, 0);
+    QTest::newRow("a whole cell left of the board") << QPoint(-40, 45) << none;
+    QTest::newRow("beyond the last column") << QPoint(120, 5) << none;
+    QTest::newRow("beyond the last row") << QPoint(5, 80) << none;
+}
+
+// Rounded and divided as a click is, so less than a cell left of or above the board is still
+// the first column or row.
+void tst_boardAccessible::pointFindsTheCellAClickWould()
+{
+    QFETCH(QPoint, point);
+    QFETCH(QPoint, cell);
+    State state;
+    setBoard(state, emptyBoard(3).mid(0, 2));
+    state.metrics.CellSize = 40;
+    BoardSurface surface(state);
+    surface.setGeometry(100, 100, 120, 80);
+    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(&surface);
+
+    const QPoint global = surface.mapToGlobal(point);
+    QAccessibleInterface *found = board->childAt(global.x(), global.y());
+
+    if (cell == QPoint(-1, -1)) {
+        QVERIFY(!found);
+        return;
+    }
+    QVERIFY(found);
+    QCOMPARE(found->tableCellInterface()->columnIndex(), cell.x());
+    QCOMPARE(found->tableCellInterface()->rowIndex(), cell.y());
+    QCOMPARE(found->rect().topLeft(), surface.mapToGlobal(cell * 40));
 }
 
 QTEST_MAIN(tst_boardAccessible)

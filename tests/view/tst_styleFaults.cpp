@@ -1,12 +1,12 @@
-#include "bmpFiles.h"
+#include "stylefiles/bmpFiles.h"
 #include "boardText.h"
 #include "core/modGame.h"
 #include "paintingHost.h"
-#include "specialFiles.h"
+#include "stylefiles/specialFiles.h"
 #include "surfaceProbe.h"
-#include "testStyleFolder.h"
-#include "view/soundPlayer.h"
-#include "waveFiles.h"
+#include "stylefiles/testStyleFolder.h"
+#include "audio/soundPlayer.h"
+#include "stylefiles/waveFiles.h"
 
 #include <QBuffer>
 #include <QSignalSpy>

@@ -1,9 +1,9 @@
-#include "bmpFiles.h"
+#include "stylefiles/bmpFiles.h"
 #include "boardText.h"
 #include "surfaceProbe.h"
-#include "testStyleFolder.h"
+#include "stylefiles/testStyleFolder.h"
 #include "view/boardPainter.h"
-#include "view/styleBitmap.h"
+#include "stylefiles/styleBitmap.h"
 
 #include <QCoreApplication>
 #include <QTest>

@@ -1,0 +1,209 @@
+#include "boardText.h"
+#include "core/modGame.h"
+#include "view/paintingHost.h"
+#include "privateAudioServer.h"
+#include "sinkRecording.h"
+#include "stylefiles/specialFiles.h"
+#include "stylefiles/styleSoundFile.h"
+#include "stylefiles/testStyleFolder.h"
+#include "audio/soundPlayer.h"
+#include "stylefiles/waveFiles.h"
+
+#include <QAudioDevice>
+#include <QFile>
+#include <QMediaDevices>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+// What a sound of this length may lose or gain at either end, as recorded.
+constexpr double HeardWithinMilliseconds = 2;
+// How long after a newer sound is asked for the one playing may still be heard, the
+// recording's own latency included.
+constexpr double CutWithinMilliseconds = 60;
+// Silence recorded after a sound before it counts as ended.
+constexpr double QuietMilliseconds = 250;
+
+// Sounds played for real, on an audio server of the test's own, and recorded from its sink:
+// every sound is heard to its last sample unless a newer one cuts it; a broken file is
+// silence, and the good sounds after it still play, however the broken one was broken.
+class tst_soundPlayback : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void soundIsHeardToItsEnd_data();
+    void soundIsHeardToItsEnd();
+    void newSoundCutsTheOneStillPlaying();
+    void brokenSoundsLeaveTheNextOnesPlaying();
+    void gameInABrokenStyleLeavesTheNextGamesSounds();
+
+private:
+    QString put(const QString &name, const QByteArray &contents);
+    // A tone of the given length as a file, and its samples.
+    QString putTone(const QString &name, double seconds, double frequency, Samples &samples);
+
+    std::unique_ptr<PrivateAudioServer> m_server;
+    QTemporaryDir m_folder;
+};
+
+void tst_soundPlayback::initTestCase()
+{
+    m_server = std::make_unique<PrivateAudioServer>();
+    if (!m_server->isRunning())
+        QSKIP("pulseaudio could not be started here: sounds are not played for real in this run");
+    QVERIFY(!QMediaDevices::defaultAudioOutput().isNull());
+}
+
+QString tst_soundPlayback::put(const QString &name, const QByteArray &contents)
+{
+    QFile file(m_folder.filePath(name));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(contents);
+    return file.fileName();
+}
+
+QString tst_soundPlayback::putTone(const QString &name, double seconds, double frequency, Samples &samples)
+{
+    const QString path = put(name, waveFiles::tone(seconds, frequency));
+    samples = samplesOf(readStyleSound(path).sound.samples);
+    return path;
+}
+
+// Both a sound shorter than the sink's buffer and one far longer than it end where the file does.
+void tst_soundPlayback::soundIsHeardToItsEnd_data()
+{
+    QTest::addColumn<double>("seconds");
+    QTest::newRow("5 ms") << 0.005;
+    QTest::newRow("0.15 s") << 0.15;
+    QTest::newRow("2 s") << 2.0;
+}
+
+void tst_soundPlayback::soundIsHeardToItsEnd()
+{
+    QFETCH(double, seconds);
+    Samples tone;
+    const QString path = putTone(QStringLiteral("tone.wav"), seconds, 440, tone);
+    SinkRecording recording;
+    if (!recording.isRunning())
+        QSKIP("parec could not be started here: what the sink plays is not recorded in this run");
+    QTRY_VERIFY(recording.sampleCount() > 0);
+    const qsizetype before = recording.sampleCount();
+    SoundPlayer player;
+
+    player.play(path);
+
+    QTRY_VERIFY_WITH_TIMEOUT(recording.quietAfterSound(before, QuietMilliseconds), int(seconds * 1000) + 5000);
+    const Samples recorded = recording.samples();
+    const Sounding heard = soundingOf(recorded, before);
+    const double heardMs = millisecondsOf(heard.length());
+    const double fileMs = millisecondsOf(soundingOf(tone).length());
+    QVERIFY2(std::abs(heardMs - fileMs) <= HeardWithinMilliseconds,
+             qPrintable(QStringLiteral("heard %1 ms of %2 ms").arg(heardMs).arg(fileMs)));
+    QVERIFY2(matchingLength(recorded, heard.first, tone) >= std::min<qsizetype>(64, tone.size() - 1),
+             "what was heard first is not the file's first samples");
+}
+
+// The long sound is stopped where the short one is asked for, and the short one then plays whole.
+void tst_soundPlayback::newSoundCutsTheOneStillPlaying()
+{
+    Samples longTone;
+    Samples shortTone;
+    const QString longSound = putTone(QStringLiteral("long.wav"), 2.0, 220, longTone);
+    const QString shortSound = putTone(QStringLiteral("short.wav"), 0.15, 880, shortTone);
+    SinkRecording recording;
+    if (!recording.isRunning())
+        QSKIP("parec could not be started here: what the sink plays is not recorded in this run");
+    QTRY_VERIFY(recording.sampleCount() > 0);
+    const qsizetype before = recording.sampleCount();
+    SoundPlayer player;
+
+    player.play(longSound);
+    QTRY_VERIFY(millisecondsOf(soundingOf(recording.samples(), before).length()) >= 300);
+    const qsizetype cutAt = recording.sampleCount();
+    player.play(shortSound);
+
+    QTRY_VERIFY_WITH_TIMEOUT(recording.quietAfterSound(cutAt, QuietMilliseconds), 5000);
+    const Samples recorded = recording.samples();
+    const qsizetype longStart = soundingOf(recorded, before).first;
+    const qsizetype longHeard = matchingLength(recorded, longStart, longTone);
+    const double heardAfterCut = millisecondsOf(longStart + longHeard - cutAt);
+    QVERIFY2(heardAfterCut <= CutWithinMilliseconds,
+             qPrintable(QStringLiteral("the long sound went on for %1 ms after the short one was asked for").arg(heardAfterCut)));
+    const Sounding rest = soundingOf(recorded, longStart + longHeard);
+    QVERIFY2(matchingLength(recorded, rest.first, shortTone) == soundingOf(shortTone).length(),
+             "the short sound was not heard whole after the long one, and alone");
+    QVERIFY2(std::abs(millisecondsOf(rest.length()) - millisecondsOf(soundingOf(shortTone).length())) <= HeardWithinMilliseconds,
+             qPrintable(QStringLiteral("heard %1 ms after the cut, the short sound lasts %2 ms")
+                            .arg(millisecondsOf(rest.length()))
+                            .arg(millisecondsOf(soundingOf(shortTone).length()))));
+}
+
+void tst_soundPlayback::brokenSoundsLeaveTheNextOnesPlaying()
+{
+    const QString fifo = m_folder.filePath(QStringLiteral("fifo.wav"));
+    QVERIFY(makeSpecialFile(SpecialFile::Fifo, fifo));
+    const QStringList broken = {put(QStringLiteral("empty.wav"), {}), put(QStringLiteral("cut.wav"), waveFiles::cutShort()),
+                                fifo, m_folder.filePath(QStringLiteral("missing.wav"))};
+    const QString good = put(QStringLiteral("good.wav"), waveFiles::tone(0.1));
+    SoundPlayer player;
+    QSignalSpy requested(&player, &SoundPlayer::playRequested);
+    QSignalSpy played(&player, &SoundPlayer::played);
+
+    // Each returns at once, as a click waits for its sound; then the good one plays.
+    for (const QString &path : broken) {
+        player.play(path);
+        player.play(good);
+        QVERIFY2(played.wait(5000), qPrintable(path));
+        QCOMPARE(played.takeFirst(), QVariantList{good});
+    }
+
+    QCOMPARE(requested.size(), 2 * broken.size());
+    QVERIFY(played.isEmpty());
+}
+
+// Clicks as the board takes them, with the real sounds: an empty no.wav and a cut-short
+// mark.wav in one style, then a game in a good one, whose sounds all play.
+void tst_soundPlayback::gameInABrokenStyleLeavesTheNextGamesSounds()
+{
+    TestStyles styles;
+    State state;
+    PaintingHost host(state, styles.path());
+    TestStyleFolder broken(styles.path(), QStringLiteral("Broken"));
+    broken.putBytes(QStringLiteral("no.wav"), {});
+    broken.putBytes(QStringLiteral("mark.wav"), waveFiles::cutShort());
+    TestStyleFolder good(styles.path(), QStringLiteral("Good"));
+    for (const QString sound : {"mark.wav", "no.wav"})
+        good.putBytes(sound, waveFiles::tone(0.05));
+    state.settings.PlaySounds = true;
+    state.settings.CellsToWin = 3;
+    QSignalSpy requested(&host.sound.player(), &SoundPlayer::playRequested);
+    QSignalSpy played(&host.sound.player(), &SoundPlayer::played);
+    const auto click = [&](int16_t x, int16_t y) { modGame::chooseSquare(state, host, x, y); };
+
+    for (const QString style : {"Broken", "Good"}) {
+        state.settings.StyleName = style;
+        setBoard(state, {"#..", "...", "..."});
+        state.game.GameActive = true;
+        state.game.FreeCells = 8;
+        state.game.CurrentPlayer = 0;
+        click(0, 0);   // the obstacle: refused
+        if (style == QLatin1String("Good"))
+            QVERIFY(played.wait(5000));
+        click(1, 1);
+        if (style == QLatin1String("Good"))
+            QVERIFY(played.wait(5000));
+    }
+
+    const QList<QVariantList> sounds = {{broken.path(QStringLiteral("no.wav"))}, {broken.path(QStringLiteral("mark.wav"))},
+                                        {good.path(QStringLiteral("no.wav"))}, {good.path(QStringLiteral("mark.wav"))}};
+    QCOMPARE(requested, sounds);
+    QCOMPARE(played, sounds.sliced(2));
+    QCOMPARE(boardText(state), QStringLiteral("#..\n.X.\n...\n"));
+}
+
+QTEST_MAIN(tst_soundPlayback)
+#include "tst_soundPlayback.moc"
