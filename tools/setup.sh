@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(build-essential cmake qt6-base-dev qt6-multimedia-dev qt6-svg-dev libbenchmark-dev
           desktop-file-utils appstream strace clang libclang-rt-14-dev groff-base man-db
-          dpkg-dev lintian debootstrap pulseaudio libxcb1-dev xvfb weston qt6-wayland dbus-daemon
+          dpkg-dev debhelper lintian reuse debootstrap autopkgtest pulseaudio libxcb1-dev xvfb weston
+          qt6-wayland dbus-daemon
           at-spi2-core libglib2.0-bin imagemagick)
 
 missing_packages() {
