@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Krellum developers
+# SPDX-License-Identifier: MIT
+
 # Installs what building and testing Krellum needs on Debian 12 and configures a build.
 # Usage: source from the other tools.
 set -euo pipefail
