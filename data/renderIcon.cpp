@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Krellum developers
+// SPDX-License-Identifier: MIT
+
 // Renders the application's SVG icon into a square PNG: renderIcon SOURCE.svg SIZE TARGET.png
 #include <QGuiApplication>
 #include <QImage>

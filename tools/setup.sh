@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Krellum developers
+# SPDX-License-Identifier: MIT
+
 # Installs what building and testing Krellum needs on Debian 12 and configures a build.
 # Usage: source from the other tools.
 set -euo pipefail
 
 packages=(build-essential cmake qt6-base-dev qt6-multimedia-dev qt6-svg-dev libbenchmark-dev
           desktop-file-utils appstream strace clang libclang-rt-14-dev groff-base man-db
-          dpkg-dev lintian debootstrap pulseaudio pulseaudio-utils libxcb1-dev xvfb weston qt6-wayland dbus-daemon
+          dpkg-dev debhelper lintian reuse debootstrap autopkgtest pulseaudio pulseaudio-utils libxcb1-dev xvfb
+          weston qt6-wayland dbus-daemon
           at-spi2-core libglib2.0-bin imagemagick)
 
 missing_packages() {
