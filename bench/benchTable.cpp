@@ -190,7 +190,7 @@ Row logMemoryRow(const Results &results, const QString &flood, const QString &ke
     for (const char *reading : {"1", "2", "3"})
         readings << QStringLiteral("+%1 MiB after %2")
                         .arg(mebibytes(run.value(QLatin1String("kib_") + reading).toDouble()))
-                        .arg(QLocale::c().toString(qRound64(run.value(QLatin1String("lines_") + reading).toDouble())));
+                        .arg(QLocale(QLocale::English).toString(qRound64(run.value(QLatin1String("lines_") + reading).toDouble())));
     const double growth = run.value(QLatin1String("kib_3")).toDouble() - run.value(QLatin1String("kib_2")).toDouble();
     return Row{what, readings.join(QStringLiteral(", ")), goal, growth <= 2048};
 }
