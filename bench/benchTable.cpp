@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -170,6 +171,31 @@ Row chatRow(const Results &results)
                goal, chat.nanoseconds < 1e9};
 }
 
+QString mebibytes(double kibibytes)
+{
+    return QString::number(kibibytes / 1024, 'f', 1);
+}
+
+// The process's resident memory at three points of a flood of the log: it levels off when
+// the last reading is within a few MiB of the one before, where keeping 4 bytes of every
+// line, or every character, would add tens of MiB.
+Row logMemoryRow(const Results &results, const QString &flood, const QString &key)
+{
+    const QString what = QStringLiteral("Log memory under a flood of %1").arg(flood);
+    const QString goal = QStringLiteral("levels off: last ≤ middle + 2 MiB");
+    const QString name = QStringLiteral("logMemory/") + key;
+    if (!results.contains(name) || failed(results[name]))
+        return missing(what, goal);
+    const QJsonObject &run = results[name].run;
+    QStringList readings;
+    for (const char *reading : {"1", "2", "3"})
+        readings << QStringLiteral("+%1 MiB after %2")
+                        .arg(mebibytes(run.value(QLatin1String("kib_") + reading).toDouble()))
+                        .arg(QLocale(QLocale::English).toString(qRound64(run.value(QLatin1String("lines_") + reading).toDouble())));
+    const double growth = run.value(QLatin1String("kib_3")).toDouble() - run.value(QLatin1String("kib_2")).toDouble();
+    return Row{what, readings.join(QStringLiteral(", ")), goal, growth <= 2048};
+}
+
 // Each repetition is one flood, and its time the longest a click waited during it: the
 // worst of all of them against the goal, and the median click of the median flood.
 Row clickDuringFloodRow(const Results &results, const QString &flood, const QString &key)
@@ -183,9 +209,10 @@ Row clickDuringFloodRow(const Results &results, const QString &flood, const QStr
     if (failed(typical))
         return failedRow(what, typical, goal);
     const double worst = results.value(worstOf(name), typical).nanoseconds;
-    const QString figure = QStringLiteral("worst %1, median %2 of %3 clicks")
+    const QString figure = QStringLiteral("worst %1, median %2 of %3 clicks; peak memory +%4 MiB")
                                .arg(duration(worst), duration(typical.run.value(QLatin1String("median_click_ns")).toDouble()))
-                               .arg(qRound64(typical.run.value(QLatin1String("clicks")).toDouble()));
+                               .arg(qRound64(typical.run.value(QLatin1String("clicks")).toDouble()))
+                               .arg(mebibytes(typical.run.value(QLatin1String("memory_growth_kib")).toDouble()));
     return Row{what, figure, goal, worst < 100e6};
 }
 
@@ -271,6 +298,9 @@ QList<Row> tableOf(const Results &results)
         belowRow(results, QStringLiteral("PlaceMark to the screen, Walnut style"), QStringLiteral("placeMark/Walnut"), 1e6),
         figureRow(results, QStringLiteral("LogLine, 10,000 lines"), QStringLiteral("logLines/10000")),
         logGrowthRow(results),
+        logMemoryRow(results, QStringLiteral("empty lines"), QStringLiteral("EmptyLines")),
+        logMemoryRow(results, QStringLiteral("1-character lines"), QStringLiteral("OneCharacterLines")),
+        logMemoryRow(results, QStringLiteral("1000-character lines"), QStringLiteral("LongLines")),
         chatRow(results),
         clickDuringFloodRow(results, QStringLiteral("100 MB of random bytes"), QStringLiteral("RandomBytes")),
         clickDuringFloodRow(results, QStringLiteral("5 million empty lines"), QStringLiteral("EmptyLines")),

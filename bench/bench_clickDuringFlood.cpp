@@ -1,9 +1,11 @@
 #include "tests/net/clickProbe.h"
 #include "tests/net/loggingServer.h"
 #include "tests/net/peerFlood.h"
+#include "tests/processMemory.h"
 #include "widgetBenchmarkMain.h"
 
 #include <QEventLoop>
+#include <QTextBlock>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -12,8 +14,9 @@
 #include <vector>
 
 // How long a click waits while a raw peer on the loopback floods the real network module and
-// log with lines, the floods of tst_peerAbuse. Each iteration is one flood; its time is the
-// longest wait of a click during it. The worst of all repetitions is reported as their max.
+// log, with the program's own log bounds, and how much the process's peak memory grows
+// meanwhile: floods far longer than tst_peerAbuse's. Each iteration is one flood; its time is
+// the longest wait of a click during it. The worst of all repetitions is reported as their max.
 
 namespace {
 
@@ -28,6 +31,14 @@ bool runUntilTheConnectionEnds(LoggingServer &server)
     QTimer::singleShot(60'000, &loop, &QEventLoop::quit);
     loop.exec();
     return server.connectionEnded();
+}
+
+// The log's last line before the one that tells of the end is the flood's last.
+bool newestLinesKept(const LoggingServer &server, qint64 lines, FloodKind kind)
+{
+    const QString last = kind == FloodKind::EmptyLines ? QString() : QString(lineCycle()[(lines - 1) % lineCycle().size()]);
+    const QTextDocument &log = *server.logBox.document();
+    return log.blockCount() >= server.log.bounds().linesAfterCut() && log.lastBlock().previous().text() == last;
 }
 
 qint64 median(QList<qint64> values)
@@ -46,11 +57,18 @@ void clickDuringFlood(benchmark::State &run, const FloodCase &flood)
             run.SkipWithError("the peer or the click probe did not connect");
             break;
         }
+        resetPeakMemory();
+        const qint64 memoryBefore = peakResidentKiB();
         Flood sender(server.peer, flood.bytes, piecesOf(flood.kind));
         if (!runUntilTheConnectionEnds(server) || probe.clicksHandled() == 0) {
             run.SkipWithError("the flood did not end, or no click was handled");
             break;
         }
+        if (flood.kind != FloodKind::RandomBytes && !newestLinesKept(server, sender.lineFeeds(), flood.kind)) {
+            run.SkipWithError("lines of the flood were lost");
+            break;
+        }
+        run.counters["memory_growth_kib"] = double(peakResidentKiB() - memoryBefore);
         const QList<qint64> &waits = probe.waitsNs();
         run.SetIterationTime(double(*std::max_element(waits.begin(), waits.end())) / 1e9);
         run.counters["median_click_ns"] = double(median(waits));

@@ -1,3 +1,5 @@
+#include "tests/processMemory.h"
+#include "tests/ui/logFlood.h"
 #include "ui/modLog.h"
 #include "widgetBenchmarkMain.h"
 
@@ -5,6 +7,8 @@
 #include <QPlainTextEdit>
 
 #include <benchmark/benchmark.h>
+
+#include <array>
 
 namespace {
 
@@ -27,9 +31,51 @@ void logLines(benchmark::State &run)
 }
 BENCHMARK(logLines)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// A flood of one kind of line into the program's log, and after how many lines its memory is
+// read: the last two readings show whether it has levelled off.
+struct LogFlood {
+    const char *key;
+    int length;   // characters a line
+    std::array<qint64, 3> readings;
+};
+
+constexpr std::array logFloods{
+    LogFlood{"EmptyLines", 0, {1'000'000, 5'000'000, 10'000'000}},
+    LogFlood{"OneCharacterLines", 1, {1'000'000, 5'000'000, 10'000'000}},
+    LogFlood{"LongLines", 1000, {10'000, 50'000, 100'000}},
+};
+
+// The process's resident memory as the flood goes on, above what it was with the log holding
+// its first line, in KiB: "kib_1" to "kib_3" after each reading's number of lines.
+void logMemory(benchmark::State &run, const LogFlood &flood)
+{
+    const QString line(flood.length, u'x');
+    for (auto _ : run) {
+        QPlainTextEdit box;
+        box.resize(600, 100);
+        box.show();
+        MessageLog log;
+        log.LogInit(&box);
+        QApplication::processEvents();
+        const qint64 before = residentKiB();
+        qint64 written = 0;
+        for (int reading = 0; reading < int(flood.readings.size()); ++reading) {
+            floodLog(log, line, flood.readings[reading] - written);
+            written = flood.readings[reading];
+            run.counters["kib_" + std::to_string(reading + 1)] = double(residentKiB() - before);
+            run.counters["lines_" + std::to_string(reading + 1)] = double(written);
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    for (const LogFlood &flood : logFloods)
+        benchmark::RegisterBenchmark((QByteArrayLiteral("logMemory/") + flood.key).constData(), logMemory, flood)
+            ->Iterations(1)
+            ->Repetitions(1)   // a figure of memory, not of time: once is enough
+            ->Unit(benchmark::kMillisecond);
     return runWidgetBenchmarks(argc, argv);
 }

@@ -7,8 +7,9 @@
 
 // Chat lines on the wire: UTF-8 text, each line ended by a line feed. The receiving side
 // feeds whatever bytes arrive, in whatever pieces TCP delivers them, and gets back each
-// complete line once. A line is held to MaxLineBytes so a peer that never sends a line
-// feed cannot make this side's memory grow without limit.
+// complete line once; when to take a line without its line feed as complete is the caller's
+// choice. A line is held to MaxLineBytes so a peer that never sends a line feed cannot make
+// this side's memory grow without limit.
 class ChatLineFramer {
 public:
     static constexpr qsizetype MaxLineBytes = 8192;
@@ -30,8 +31,9 @@ public:
     // The lines that the given bytes complete, in order.
     QStringList feed(QByteArrayView bytes);
 
-    // The incomplete last line when the connection ends, so nothing that arrived is lost;
-    // afterwards the framer is ready for a new connection.
+    // The incomplete last line as a line of its own, so nothing that arrived is lost: when the
+    // connection ends, or when the peer has stopped sending mid-line. What is fed afterwards
+    // begins a new line (and the framer is ready for a new connection).
     QStringList finish();
 
 private:

@@ -23,6 +23,9 @@ NetConnection::NetConnection(const Settings &settings, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
 {
+    m_quiet.setSingleShot(true);
+    m_quiet.setInterval(QuietTime);
+    connect(&m_quiet, &QTimer::timeout, this, &NetConnection::endLineAfterQuiet);
 }
 
 void NetConnection::NetInit(SocketControl *socket)
@@ -198,6 +201,7 @@ void NetConnection::endConnection(const QString &why)
 
 void NetConnection::startReceiving()
 {
+    m_quiet.stop();
     m_framer = {};
     m_unfed.clear();
     m_endReason.reset();
@@ -219,6 +223,7 @@ void NetConnection::receiveSome()
         fed += piece;
     }
     m_unfed.remove(0, fed);
+    m_quiet.start();
     receiveAll(lines);
     if (!m_unfed.isEmpty() || m_socket->hasData())
         receiveLater();
@@ -237,6 +242,17 @@ void NetConnection::receiveLater()
     }, Qt::QueuedConnection);
 }
 
+// Nothing has arrived for QuietTime, and all that did is taken: the line still waiting for
+// its line feed is whole. What was taken from the socket but not yet framed, or waits in it,
+// is still arriving.
+void NetConnection::endLineAfterQuiet()
+{
+    if (!m_unfed.isEmpty() || m_socket->hasData())
+        receiveSome();
+    else
+        receiveAll(m_framer.finish());
+}
+
 // Whatever is still unread when this side closes the connection, all at once.
 void NetConnection::receiveRest()
 {
@@ -251,6 +267,7 @@ void NetConnection::receiveRest()
 // A connection that ends before its wait has noticed it was made ends the wait unmade.
 void NetConnection::reportEnd()
 {
+    m_quiet.stop();
     receiveAll(m_framer.finish());
     const QString line = QStringLiteral("** Connection ended: %1.").arg(*std::exchange(m_endReason, std::nullopt));
     if (m_waitLoop)

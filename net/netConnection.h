@@ -5,7 +5,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -23,6 +25,10 @@ class NetConnection : public QObject {
 public:
     // The most chat held here for a peer that does not read it.
     static constexpr qint64 MaxUnsentBytes = 1024 * 1024;
+    // A line that has arrived without its line feed is logged once nothing more has arrived
+    // for this long: a peer may send each line as one write with no line feed at all. A line
+    // that comes in pieces closer together than this stays one line.
+    static constexpr std::chrono::milliseconds QuietTime{200};
 
     // The settings say, when a game starts, what connection it wants, and at every chat line
     // the name to send it under.
@@ -74,6 +80,7 @@ private:
     void startReceiving();
     void receiveSome();
     void receiveLater();
+    void endLineAfterQuiet();
     void receiveRest();
     void reportEnd();
     void receiveAll(const QStringList &lines);
@@ -84,6 +91,7 @@ private:
     ChatLineFramer m_framer;
     QByteArray m_unfed;   // taken from the socket, not yet given to the framer
     bool m_receiveQueued = false;   // a later pass of the event loop takes the rest
+    QTimer m_quiet;   // restarted by each arrival; ends a line left without its line feed
     std::optional<QString> m_endReason;   // the connection ended; reported once all it sent is taken
 
     QString m_waitFailure;   // the log line that tells why a wait ended without a connection

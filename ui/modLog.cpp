@@ -5,20 +5,18 @@
 #include <QScrollBar>
 #include <QTextBlock>
 
-#include <algorithm>
-
 namespace {
 
 // The first line that stays when the log has passed one of its bounds and is cut: no more
-// than LinesAfterCut lines, and no more than CharactersAfterCut characters in whole lines.
-QTextBlock firstKeptLine(const QTextDocument &log)
+// than linesAfterCut lines, and no more than charactersAfterCut characters in whole lines.
+QTextBlock firstKeptLine(const QTextDocument &log, const LogBounds &bounds)
 {
     QTextBlock first = log.firstBlock();
-    if (log.blockCount() <= MessageLog::MaxLines && log.characterCount() <= MessageLog::MaxCharacters)
+    if (log.blockCount() <= bounds.lines && log.characterCount() <= bounds.characters)
         return first;
-    if (log.blockCount() > MessageLog::LinesAfterCut)
-        first = log.findBlockByNumber(log.blockCount() - MessageLog::LinesAfterCut);
-    const int excess = log.characterCount() - MessageLog::CharactersAfterCut;
+    if (log.blockCount() > bounds.linesAfterCut())
+        first = log.findBlockByNumber(log.blockCount() - bounds.linesAfterCut());
+    const int excess = log.characterCount() - bounds.charactersAfterCut();
     if (excess > 0) {
         const QTextBlock cut = log.findBlock(excess - 1);
         if (cut.blockNumber() >= first.blockNumber())
@@ -28,6 +26,11 @@ QTextBlock firstKeptLine(const QTextDocument &log)
 }
 
 } // namespace
+
+MessageLog::MessageLog(LogBounds bounds)
+    : m_bounds(bounds)
+{
+}
 
 // The caret at the end and the view at the bottom. Each is set only when something moved
 // it away (a click or a scroll in the box): setting them anyway costs more than the append
@@ -41,17 +44,31 @@ void MessageLog::keepNewestInView()
         bar->setValue(bar->maximum());
 }
 
-// The oldest lines go, all in one edit: QTextDocument's own maximumBlockCount, which
-// would do the same, costs many times more per line once the log is full.
+// The oldest lines go, all in one edit. (QTextDocument's own maximumBlockCount, which would
+// do the same, lays out every line it removes, which costs half as much again per line once
+// the log is full.)
 void MessageLog::dropOldestLines()
 {
     QTextDocument &log = *LogBox->document();
-    const QTextBlock first = firstKeptLine(log);
+    const QTextBlock first = firstKeptLine(log, m_bounds);
     if (first.position() == 0)
         return;
+    m_linesDropped += first.blockNumber();
     QTextCursor oldest(&log);
     oldest.setPosition(first.position(), QTextCursor::KeepAnchor);
     oldest.removeSelectedText();
+    if (m_linesDropped >= m_bounds.linesDroppedBeforeRebuild())
+        rebuild();
+}
+
+// The document keeps the text of removed lines in its memory until it next compacts it, and
+// it compacts only for removed characters, not for removed line breaks: a flood of empty
+// lines would grow it by about 4 bytes a line without end. Setting the log's text anew
+// frees them all; done after many lines were dropped, it costs little a line.
+void MessageLog::rebuild()
+{
+    LogBox->setPlainText(LogBox->document()->toRawText());
+    m_linesDropped = 0;
 }
 
 void MessageLog::LogInit(QPlainTextEdit *box)

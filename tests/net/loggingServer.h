@@ -15,10 +15,12 @@
 // The program's side of a network game, wired as the main window wires it: the network
 // module's lines and the chat it receives go to the real log, in a visible log box. It
 // serves a game that a raw TCP peer on the loopback joins as soon as the server listens;
-// should the peer not get through, the wait is given up after a while.
+// should the peer not get through, the wait is given up after a while. Its log keeps the
+// program's bounds unless given others.
 class LoggingServer {
 public:
-    LoggingServer()
+    explicit LoggingServer(LogBounds logBounds = {})
+        : log(logBounds)
     {
         logBox.resize(600, 100);
         logBox.show();

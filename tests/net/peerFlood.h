@@ -87,7 +87,8 @@ inline Flood::Piece piecesOf(FloodKind kind)
     return kind == FloodKind::RandomBytes ? randomBytes() : shortLines(kind == FloodKind::EmptyLines);
 }
 
-// The floods a peer sends to test and to measure the program under them.
+// The floods a peer sends to measure the program under them: long enough that only bounded
+// buffers and a bounded log keep the memory level.
 struct FloodCase {
     const char *key;    // a name without blanks
     const char *name;

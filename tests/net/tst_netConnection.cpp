@@ -164,6 +164,8 @@ private slots:
     void peerThatNeverReadsIsGivenUp();
     void receivedBytesAreLoggedAsWholeLines_data();
     void receivedBytesAreLoggedAsWholeLines();
+    void linesWithoutLineFeedsAreHeardOnceThePeerPauses_data();
+    void linesWithoutLineFeedsAreHeardOnceThePeerPauses();
     void peerClosingMidChatIsLoggedWithItsLastPiece();
     void chatWithoutConnectionIsNotSent();
     void chatDuringTheWaitIsNotSent();
@@ -315,6 +317,8 @@ void tst_netConnection::receivedBytesAreLoggedAsWholeLines_data()
     QTest::newRow("over-long line") << QByteArrayList{bound, "yz\nnext\n"}
                                     << QStringList{QString::fromLatin1(bound) + ChatLineFramer::cutMark(), "next"};
     QTest::newRow("a line typed in a terminal") << QByteArrayList{"hello from nc\n"} << QStringList{"hello from nc"};
+    QTest::newRow("a line without line feed in two pieces") << QByteArrayList{"Raw:\tin two", " pieces"}
+                                                            << QStringList{"Raw:\tin two pieces"};
 }
 
 void tst_netConnection::receivedBytesAreLoggedAsWholeLines()
@@ -333,6 +337,39 @@ void tst_netConnection::receivedBytesAreLoggedAsWholeLines()
     }
 
     QTRY_COMPARE(server.logSince(chat), lines);
+}
+
+void tst_netConnection::linesWithoutLineFeedsAreHeardOnceThePeerPauses_data()
+{
+    QTest::addColumn<QByteArrayList>("writes");   // each once the lines before are logged
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("one line a write, no line feeds") << QByteArrayList{"Raw:\tno newline here", "Raw:\tand another"}
+                                                     << QStringList{"Raw:\tno newline here", "Raw:\tand another"};
+    QTest::newRow("lines with line feeds") << QByteArrayList{"A:\tone\n", "A:\ttwo\n"} << QStringList{"A:\tone", "A:\ttwo"};
+    QTest::newRow("a mix") << QByteArrayList{"A:\tframed\nRaw:\tunframed", "B:\tframed again\n", "Raw:\tlast"}
+                           << QStringList{"A:\tframed", "Raw:\tunframed", "B:\tframed again", "Raw:\tlast"};
+}
+
+// A peer that follows the chat protocol as written sends each line as one write without a
+// line feed; each is heard as a line of its own, not joined to the next.
+void tst_netConnection::linesWithoutLineFeedsAreHeardOnceThePeerPauses()
+{
+    QFETCH(QByteArrayList, writes);
+    QFETCH(QStringList, lines);
+    Side server;
+    QTcpSocket peer;
+    QVERIFY(acceptPeer(server, peer));
+    const qsizetype chat = server.log.size();
+
+    qsizetype heard = 0;
+    for (const QByteArray &write : writes) {
+        peer.write(write);
+        heard += write.count('\n') + (write.endsWith('\n') ? 0 : 1);
+        QTRY_COMPARE(server.logSince(chat).size(), heard);
+    }
+
+    QCOMPARE(server.logSince(chat), lines);
 }
 
 void tst_netConnection::peerClosingMidChatIsLoggedWithItsLastPiece()

@@ -2,8 +2,8 @@
 #include "loggingServer.h"
 #include "net/chatLineFramer.h"
 #include "peerFlood.h"
+#include "processMemory.h"
 
-#include <QFile>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -17,44 +17,15 @@
 
 // A peer that misbehaves against the real network module and log, on the loopback: floods,
 // hostile text, lines without end, a second peer, a peer that vanishes. The program must
-// keep handling clicks, keep its memory bounded, lose nothing and interpret nothing. How
-// long the clicks wait meanwhile is measured by bench_clickDuringFlood.
+// keep handling clicks, keep its memory bounded, lose nothing and interpret nothing. The
+// floods here are many times the log's bounds, which are small; how long clicks wait under
+// the long floods, and the memory then, are measured by bench_clickDuringFlood.
 
 namespace {
 
 const QString accepted = QStringLiteral("** Accepted incoming connection.");
 
-// Under AddressSanitizer, memory says little about the program: freed memory is held back to
-// catch late uses. The figures are still reported there; their bounds are checked in the
-// regular build.
-constexpr bool figuresAreTheProgramsOwn()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    return false;
-#else
-    return true;
-#endif
-}
-
-// Starts measuring the process's peak resident memory afresh.
-void resetPeakMemory()
-{
-    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    if (clearRefs.open(QIODevice::WriteOnly))
-        clearRefs.write("5");
-}
-
-// The process's peak resident memory since the last reset, in KiB.
-qint64 peakMemoryKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    return -1;
-}
+constexpr LogBounds smallLog{.lines = 200, .characters = 50'000};
 
 // The peer sends the bytes; true once the program has taken them.
 bool sendFromPeer(LoggingServer &server, const QByteArray &bytes)
@@ -127,48 +98,52 @@ void tst_peerAbuse::floodKeepsClicksFlowingAndLosesNoLine_data()
     QTest::addColumn<FloodKind>("kind");
     QTest::addColumn<qint64>("bytes");
 
-    for (const FloodCase &flood : floodCases)
-        QTest::newRow(flood.name) << flood.kind << flood.bytes;
+    // Random bytes make lines of the longest length, which fill the bound on characters; they
+    // are also enough that a receiver holding on to what arrives would show in its memory.
+    QTest::newRow("16 MB of random bytes") << FloodKind::RandomBytes << qint64(16'000'000);
+    QTest::newRow("200,000 empty lines") << FloodKind::EmptyLines << qint64(200'000);
+    QTest::newRow("200,000 2-byte lines") << FloodKind::OneCharacterLines << qint64(400'000);
 }
 
 void tst_peerAbuse::floodKeepsClicksFlowingAndLosesNoLine()
 {
     QFETCH(FloodKind, kind);
     QFETCH(qint64, bytes);
-    LoggingServer server;
+    LoggingServer server(smallLog);
     QVERIFY(server.peerConnected());
     resetPeakMemory();
-    const qint64 memoryBefore = peakMemoryKiB();
+    const qint64 memoryBefore = peakResidentKiB();
 
     ClickProbe probe;
     QVERIFY(probe.ready());
     Flood flood(server.peer, bytes, piecesOf(kind));
     QTRY_VERIFY2_WITH_TIMEOUT(server.connectionEnded(),
-                              qPrintable(QStringLiteral("%1 of %2 bytes sent").arg(flood.sent()).arg(bytes)), 200'000);
+                              qPrintable(QStringLiteral("%1 of %2 bytes sent").arg(flood.sent()).arg(bytes)), 60'000);
 
-    const qint64 memoryGrowth = peakMemoryKiB() - memoryBefore;
+    const qint64 memoryGrowth = peakResidentKiB() - memoryBefore;
     const QTextDocument &log = *server.logBox.document();
     qInfo("%lld bytes, %d clicks handled; peak memory grew by %lld KiB for a log of %d lines holding %d characters",
           flood.sent(), probe.clicksHandled(), memoryGrowth, log.blockCount(), log.characterCount());
     // The log holds its newest lines, as many as its bounds let it, the last one telling of
     // the end: random bytes make long lines, which reach the bound on characters first.
-    QVERIFY(log.blockCount() <= MessageLog::MaxLines && log.characterCount() <= MessageLog::MaxCharacters);
-    QVERIFY(log.blockCount() >= MessageLog::LinesAfterCut ||
-            log.characterCount() > MessageLog::CharactersAfterCut - ChatLineFramer::MaxLineBytes - ChatLineFramer::cutMark().size());
+    QVERIFY(log.blockCount() <= smallLog.lines && log.characterCount() <= smallLog.characters);
+    QVERIFY(log.blockCount() >= smallLog.linesAfterCut() ||
+            log.characterCount() > smallLog.charactersAfterCut() - ChatLineFramer::MaxLineBytes - ChatLineFramer::cutMark().size());
     QVERIFY(server.logBox.textCursor().atEnd());
     QCOMPARE(server.logBox.verticalScrollBar()->value(), server.logBox.verticalScrollBar()->maximum());
     QString badLine;
     QVERIFY2(linesAreBoundedPlainText(log, badLine), qPrintable(badLine));
     if (kind != FloodKind::RandomBytes) {
-        const qsizetype kept = MessageLog::LinesAfterCut - 1;
+        const qsizetype kept = smallLog.linesAfterCut() - 1;
         const bool empty = kind == FloodKind::EmptyLines;
         QCOMPARE(flood.lineFeeds(), bytes / (empty ? 1 : 2));
         QCOMPARE(lastLinesBeforeTheEnd(log, kept), cycleTail(flood.lineFeeds(), kept, empty));
     }
     QVERIFY(probe.clicksHandled() > 0);
-    // A log at its bound holds a few megabytes; the rest is the receiver's bounded buffers.
-    if (figuresAreTheProgramsOwn())
-        QVERIFY2(memoryGrowth < 64 * 1024, qPrintable(QString::number(memoryGrowth)));
+    // What the receiver holds is a few read buffers and the small log: far less than the 16 MB
+    // that holding on to the random bytes would take.
+    if (memoryIsTheProgramsOwn())
+        QVERIFY2(memoryGrowth < 12 * 1024, qPrintable(QString::number(memoryGrowth)));
 }
 
 void tst_peerAbuse::hostileTextStaysPlainText_data()
@@ -210,18 +185,19 @@ void tst_peerAbuse::lineThatNeverEndsIsCutOnce()
     QVERIFY(server.peerConnected());
     const qsizetype before = server.lines().size();
     resetPeakMemory();
-    const qint64 memoryBefore = peakMemoryKiB();
+    const qint64 memoryBefore = peakResidentKiB();
+    constexpr qint64 length = 256 * ChatLineFramer::MaxLineBytes;
 
-    Flood flood(server.peer, 20'000'000, [] { return QByteArray(64 * 1024, 'z'); });
+    Flood flood(server.peer, length, [] { return QByteArray(64 * 1024, 'z'); });
     QTRY_VERIFY_WITH_TIMEOUT(server.connectionEnded(), 60'000);
 
     const QString bound(ChatLineFramer::MaxLineBytes, u'z');
     QCOMPARE(server.linesAfter(before).size(), 2);
     QCOMPARE(server.linesAfter(before).first(), bound + ChatLineFramer::cutMark());
-    const qint64 memoryGrowth = peakMemoryKiB() - memoryBefore;
-    qInfo("peak memory grew by %lld KiB for a 20 MB line", memoryGrowth);
-    if (figuresAreTheProgramsOwn())
-        QVERIFY2(memoryGrowth < 16 * 1024, qPrintable(QString::number(memoryGrowth)));
+    const qint64 memoryGrowth = peakResidentKiB() - memoryBefore;
+    qInfo("peak memory grew by %lld KiB for a line of %lld bytes", memoryGrowth, length);
+    if (memoryIsTheProgramsOwn())
+        QVERIFY2(memoryGrowth < length / 1024 / 2, qPrintable(QString::number(memoryGrowth)));
 }
 
 void tst_peerAbuse::secondPeerIsRefusedWhileTheFirstChats()
