@@ -1,7 +1,10 @@
 #include "app/commandLine.h"
 #include "app/terminalText.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +30,7 @@ private slots:
     void controlCharactersAreEscaped();
     void programAnswersWithoutAWindow_data();
     void programAnswersWithoutAWindow();
+    void readmeShowsWhatTheStyleCheckPrints();
 };
 
 namespace {
@@ -254,6 +258,40 @@ void tst_commandLine::programAnswersWithoutAWindow()
     const QString &printed = exitCode == 2 ? standardError : standardOutput;
     QVERIFY2(printed.contains(output), qPrintable(printed));
     QVERIFY2(!holdsControlCharacterBesidesLineFeeds(standardOutput + standardError), qPrintable(terminalText(printed)));
+}
+
+// The README's example of --check-style, made as it says: Walnut with a PNG as o.bmp and no
+// no.wav. Its lines are the program's own.
+void tst_commandLine::readmeShowsWhatTheStyleCheckPrints()
+{
+    QFile readme(QStringLiteral(KRELLUM_SOURCE_DIR "/README.md"));
+    QVERIFY(readme.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString command = QStringLiteral("    $ krellum --check-style ./my-style\n");
+    const QString text = QString::fromUtf8(readme.readAll());
+    const qsizetype start = text.indexOf(command);
+    QVERIFY(start >= 0);
+    QStringList example;
+    for (const QString &line : text.mid(start + command.size()).split(u'\n')) {
+        if (!line.startsWith(QLatin1String("    ")))
+            break;
+        example << line.mid(4);
+    }
+    QTemporaryDir folder;
+    const QString style = folder.filePath(QStringLiteral("my-style"));
+    const QString walnut = QFileInfo(QStringLiteral(KRELLUM_PROGRAM)).path() + QStringLiteral("/styles/Walnut/");
+    QVERIFY(QDir().mkdir(style));
+    for (const QString &file : QDir(walnut).entryList(QDir::Files))
+        QVERIFY(QFile::copy(walnut + file, style + u'/' + file));
+    QVERIFY(QFile::remove(style + QStringLiteral("/no.wav")) && QFile::remove(style + QStringLiteral("/o.bmp")));
+    QVERIFY(QImage(140, 140, QImage::Format_RGB32).save(style + QStringLiteral("/o.bmp"), "PNG"));
+
+    QProcess program;
+    program.setWorkingDirectory(folder.path());
+    program.start(QStringLiteral(KRELLUM_PROGRAM), {QStringLiteral("--check-style"), QStringLiteral("./my-style")});
+
+    QVERIFY(program.waitForFinished(20'000));
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts), example);
 }
 
 QTEST_GUILESS_MAIN(tst_commandLine)
