@@ -36,7 +36,7 @@ QString typedOption(const QStringList &arguments, const QString &name)
         if (argument == QLatin1String("--"))
             break;   // the options end here
         if (argument == longOption || argument.startsWith(longOption + u'='))
-            return longOption;
+            return argument;
         if (name.size() == 1 && argument.startsWith(u'-') && !argument.startsWith(QLatin1String("--")) &&
             argument.contains(name))
             return argument;

@@ -112,12 +112,13 @@ void tst_commandLine::refusedCommandLines_data()
     QTest::addColumn<QString>("error");
 
     QTest::newRow("an unknown option") << QStringList{"--bogus"} << "Unknown option '--bogus'.";
-    QTest::newRow("an unknown option with a value") << QStringList{"--bogus=1"} << "Unknown option '--bogus'.";
+    QTest::newRow("an unknown option with a value") << QStringList{"--bogus=1"} << "Unknown option '--bogus=1'.";
+    QTest::newRow("an unknown option without a name") << QStringList{"--=1"} << "Unknown option '--=1'.";
     QTest::newRow("an unknown option after a value that looks like it")
         << QStringList{"--player1", "--bogus", "--bogus"} << "Unknown option '--bogus'.";
     QTest::newRow("unknown short options in one word") << QStringList{"-xz"} << "Unknown option '-xz'.";
     QTest::newRow("a known short option beside an unknown one") << QStringList{"-hq"} << "Unknown option '-hq'.";
-    QTest::newRow("several unknown options") << QStringList{"--a", "-q", "--b=2"} << "Unknown options '--a', '-q', '--b'.";
+    QTest::newRow("several unknown options") << QStringList{"--a", "-q", "--b=2"} << "Unknown options '--a', '-q', '--b=2'.";
     QTest::newRow("an unknown option with control characters")
         << QStringList{"--x\x1b[2J\u009b"} << "Unknown option '--x\\e[2J\\x9b'.";
     QTest::newRow("a size that is no number") << QStringList{"--size", "big"} << "The value of --size is not a number: 'big'.";
