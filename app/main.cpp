@@ -1,5 +1,6 @@
 #include "app/commandLine.h"
 #include "app/program.h"
+#include "app/styleNames.h"
 #include "app/terminalText.h"
 #include "core/modDefs.h"
 #include "core/modMain.h"
@@ -9,7 +10,6 @@
 #include "view/styleFolder.h"
 
 #include <QApplication>
-#include <QDir>
 
 #include <cstdio>
 
@@ -25,7 +25,7 @@ QStringList argumentsOf(int argc, char *argv[])
     return arguments;
 }
 
-// Everything printed goes through these two, so that no control character from a name the
+// Everything printed goes through these, so that no control character from a name the
 // user gave, or from one in their files, reaches the terminal raw.
 int refuse(const QString &reason)
 {
@@ -44,44 +44,6 @@ int print(const QString &text)
 void printQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     std::fprintf(stderr, "%s\n", qPrintable(terminalText(qFormatLogMessage(type, context, message), LineFeeds::Kept)));
-}
-
-// The styles that can be named, for a message about a name that is none of them.
-QString installedStyles(const QString &stylesFolder)
-{
-    QStringList names{QStringLiteral("Default")};
-    for (const QString &style : styleEntries(stylesFolder))
-        names << terminalText(style);
-    return QStringLiteral("The installed styles are %1.").arg(names.join(QLatin1String(", ")));
-}
-
-QString noStyleText(const QString &stylesFolder, const QString &style)
-{
-    return QStringLiteral("There is no style %1 in %2. %3")
-        .arg(quotedName(style), terminalText(stylesFolder), installedStyles(stylesFolder));
-}
-
-// A name without a slash is first an installed style's, as --style takes it ("Default" has
-// no folder); anything else is a folder's path.
-QString folderToCheck(const QString &stylesFolder, const QString &styleOrFolder)
-{
-    const bool installed = !styleOrFolder.contains(u'/') && styleOrFolder != QLatin1String("Default") &&
-                           styleEntries(stylesFolder).contains(styleOrFolder);
-    return installed ? QDir(stylesFolder).filePath(styleOrFolder) : styleOrFolder;
-}
-
-QString uncheckableText(const QString &stylesFolder, const QString &styleOrFolder, StyleFileFault fault)
-{
-    const QString name = quotedName(styleOrFolder);
-    if (fault == StyleFileFault::Missing && styleOrFolder == QLatin1String("Default"))
-        return QStringLiteral("The style 'Default' is drawn by the program and has no files to check.");
-    if (fault == StyleFileFault::Missing && !styleOrFolder.contains(u'/'))
-        return QStringLiteral("There is no style or folder %1. %2").arg(name, installedStyles(stylesFolder));
-    if (fault == StyleFileFault::Missing)
-        return QStringLiteral("There is no folder %1.").arg(name);
-    if (fault == StyleFileFault::NotRegularFile)
-        return QStringLiteral("%1 is not a folder.").arg(name);
-    return QStringLiteral("Cannot check the folder %1: %2.").arg(name, styleFileFaultText(fault));
 }
 
 int printStyleCheck(const QString &styleOrFolder)
