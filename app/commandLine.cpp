@@ -1,6 +1,11 @@
 #include "app/commandLine.h"
 
+#include "app/terminalText.h"
+#include "core/numbers.h"
+
 #include <QLocale>
+
+#include <cmath>
 
 namespace {
 
@@ -21,11 +26,38 @@ const QString address = QStringLiteral("address");
 const QString name = QStringLiteral("name");
 const QString checkStyle = QStringLiteral("check-style");
 
-bool isNumber(const QString &text)
+// The argument in which the parser found an unknown option, as the user typed it: the parser
+// names the option without its dashes or its value, and a word after a single dash is a row
+// of short options, each of which it names alone.
+QString typedOption(const QStringList &arguments, const QString &name)
 {
-    bool ok = false;
-    QLocale::c().toDouble(text, &ok);
-    return ok;
+    const QString longOption = QStringLiteral("--") + name;
+    for (const QString &argument : arguments.mid(1)) {   // after the program's name
+        if (argument == QLatin1String("--"))
+            break;   // the options end here
+        if (argument == longOption || argument.startsWith(longOption + u'='))
+            return argument;
+        if (name.size() == 1 && argument.startsWith(u'-') && !argument.startsWith(QLatin1String("--")) &&
+            argument.contains(name))
+            return argument;
+    }
+    return name;
+}
+
+QString unknownOptionsText(const QStringList &arguments, const QStringList &names)
+{
+    QStringList typed;
+    for (const QString &name : names)
+        typed << quotedName(typedOption(arguments, name));
+    typed.removeDuplicates();
+    return typed.size() == 1 ? QStringLiteral("Unknown option %1.").arg(typed.first())
+                             : QStringLiteral("Unknown options %1.").arg(typed.join(QLatin1String(", ")));
+}
+
+// A number as the dialog writes one: in its shortest decimal form, which reads back the same.
+QString numberText(double number)
+{
+    return QString::number(number, 'g', QLocale::FloatingPointShortest);
 }
 
 } // namespace
@@ -35,7 +67,8 @@ CommandLine::CommandLine(const QStringList &arguments)
     declareOptions();
     if (!m_parser.parse(arguments)) {
         m_action = Action::Refuse;
-        m_error = m_parser.errorText();
+        m_error = m_parser.unknownOptionNames().isEmpty() ? m_parser.errorText()
+                                                          : unknownOptionsText(arguments, m_parser.unknownOptionNames());
         return;
     }
     m_action = chosenAction();
@@ -64,10 +97,11 @@ void CommandLine::declareOptions()
         {address, QStringLiteral("Preset the server's address, for a client."), QStringLiteral("host")},
         {name, QStringLiteral("Preset \"Your name\", shown before your chat lines."), QStringLiteral("name")},
         {checkStyle,
-         QStringLiteral("Check a style folder without opening a window: one line for each of its files, saying "
-                        "whether the game uses it as it is, pads it, crops it, or leaves it and why. Exits with 0 "
-                        "when every file is used, 1 otherwise."),
-         QStringLiteral("folder")},
+         QStringLiteral("Check a style without opening a window: an installed style's name, as --style takes it, or "
+                        "a style folder's path. One line for each of its files says whether the game uses it as it "
+                        "is, pads it, crops it, or leaves it and why; a summary follows. Exits with 0 when every file "
+                        "is used, 1 otherwise."),
+         QStringLiteral("style")},
     });
 }
 
@@ -78,7 +112,7 @@ CommandLine::Action CommandLine::chosenAction()
     if (m_parser.isSet(version))
         return Action::ShowVersion;
     if (!m_parser.positionalArguments().isEmpty()) {
-        m_error = QStringLiteral("Unexpected argument '%1'.").arg(m_parser.positionalArguments().first());
+        m_error = QStringLiteral("Unexpected argument %1.").arg(quotedName(m_parser.positionalArguments().first()));
         return Action::Refuse;
     }
     if (m_parser.isSet(checkStyle)) {
@@ -90,8 +124,8 @@ CommandLine::Action CommandLine::chosenAction()
 
 bool CommandLine::readPresets()
 {
-    if (!readNumber(size, m_presets.boardSize) || !readNumber(cellsToWin, m_presets.cellsToWin) ||
-        !readNumber(obstacles, m_presets.obstacles) || !readNumber(port, m_presets.port) || !readSounds() ||
+    if (!readNumberOption(size, m_presets.boardSize) || !readNumberOption(cellsToWin, m_presets.cellsToWin) ||
+        !readNumberOption(obstacles, m_presets.obstacles) || !readNumberOption(port, m_presets.port) || !readSounds() ||
         !readMode())
         return false;
     readText(style, m_presets.style);
@@ -102,16 +136,18 @@ bool CommandLine::readPresets()
     return true;
 }
 
-bool CommandLine::readNumber(const QString &option, std::optional<QString> &preset)
+bool CommandLine::readNumberOption(const QString &option, std::optional<QString> &preset)
 {
     if (!m_parser.isSet(option))
         return true;
     const QString value = m_parser.value(option);
-    if (!isNumber(value)) {
-        m_error = QStringLiteral("The value of --%1 is not a number: '%2'.").arg(option, value);
+    const std::optional<double> number = leadingNumber(value);
+    if (!number || !std::isfinite(*number)) {
+        const QString what = number ? QStringLiteral("a finite number") : QStringLiteral("a number");
+        m_error = QStringLiteral("The value of --%1 is not %2: %3.").arg(option, what, quotedName(value));
         return false;
     }
-    preset = value;
+    preset = numberText(*number);
     return true;
 }
 

@@ -7,7 +7,7 @@
 #include <QStringList>
 
 // What the program was asked to do on its command line: play (with start values for the New
-// game dialog), print its help or version, check a style folder, or nothing, for a command
+// game dialog), print its help or version, check a style, or nothing, for a command
 // line it cannot take. It is read before any application object exists, so that a wrong
 // option needs no display; the help text needs one, of any kind.
 class CommandLine {
@@ -17,10 +17,12 @@ public:
     explicit CommandLine(const QStringList &arguments);
 
     Action action() const { return m_action; }
-    // Why the command line was refused.
+    // Why the command line was refused; what it quotes from the command line has its control
+    // characters escaped.
     QString error() const { return m_error; }
     // The options and what they do; needs an application object, for the program's name.
     QString helpText() const { return m_parser.helpText(); }
+    // A style's name or a folder's path, as given.
     QString styleToCheck() const { return m_styleToCheck; }
     const DialogPresets &presets() const { return m_presets; }
 
@@ -28,7 +30,7 @@ private:
     void declareOptions();
     Action chosenAction();
     bool readPresets();
-    bool readNumber(const QString &option, std::optional<QString> &preset);
+    bool readNumberOption(const QString &option, std::optional<QString> &preset);
     void readText(const QString &option, std::optional<QString> &preset) const;
     bool readMode();
     bool readSounds();

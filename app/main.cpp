@@ -1,5 +1,7 @@
 #include "app/commandLine.h"
 #include "app/program.h"
+#include "app/styleNames.h"
+#include "app/terminalText.h"
 #include "core/modDefs.h"
 #include "core/modMain.h"
 #include "ui/styleList.h"
@@ -8,7 +10,6 @@
 #include "stylefiles/styleFolder.h"
 
 #include <QApplication>
-#include <QFileInfo>
 
 #include <cstdio>
 
@@ -24,22 +25,34 @@ QStringList argumentsOf(int argc, char *argv[])
     return arguments;
 }
 
+// Everything printed goes through these, so that no control character from a name the
+// user gave, or from one in their files, reaches the terminal raw.
 int refuse(const QString &reason)
 {
-    std::fprintf(stderr, "krellum: %s\nTry 'krellum --help' for the options.\n", qPrintable(reason));
+    std::fprintf(stderr, "krellum: %s\nTry 'krellum --help' for the options.\n",
+                 qPrintable(terminalText(reason, LineFeeds::Kept)));
     return RefusedCommandLine;
 }
 
 int print(const QString &text)
 {
-    std::fputs(qPrintable(text), stdout);
+    std::fputs(qPrintable(terminalText(text, LineFeeds::Kept)), stdout);
     return 0;
 }
 
-int printStyleCheck(const QString &folder)
+// Qt's own warnings go to the terminal too, and may quote a path or a name.
+void printQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (!QFileInfo(folder).isDir())
-        return refuse(QStringLiteral("There is no folder '%1'.").arg(folder));
+    std::fprintf(stderr, "%s\n", qPrintable(terminalText(qFormatLogMessage(type, context, message), LineFeeds::Kept)));
+}
+
+int printStyleCheck(const QString &styleOrFolder)
+{
+    const QString stylesFolder = findStylesFolder(QCoreApplication::applicationDirPath());
+    const QString folder = folderToCheck(stylesFolder, styleOrFolder);
+    const StyleFileFault fault = styleFolderFault(folder);
+    if (fault != StyleFileFault::None)
+        return refuse(uncheckableText(stylesFolder, styleOrFolder, fault));
     const StyleReport report = checkStyle(folder);
     print(report.lines.join(u'\n') + u'\n');
     return report.everyFileUsed ? 0 : 1;
@@ -72,6 +85,7 @@ bool offersStyle(const QString &stylesFolder, const QString &style)
 
 int main(int argc, char *argv[])
 {
+    qInstallMessageHandler(printQtMessage);
     const CommandLine commandLine(argumentsOf(argc, argv));
     if (commandLine.action() != CommandLine::Action::Play)
         return runWithoutWindows(commandLine, argv);
@@ -83,7 +97,7 @@ int main(int argc, char *argv[])
     const QString stylesFolder = findStylesFolder(QCoreApplication::applicationDirPath());
     const std::optional<QString> &style = commandLine.presets().style;
     if (style && !offersStyle(stylesFolder, *style))
-        return refuse(QStringLiteral("There is no style '%1' in %2.").arg(*style, stylesFolder));
+        return refuse(noStyleText(stylesFolder, *style));
     setApplicationIcon();
     boardAccessible::install();
     State state;

@@ -41,12 +41,15 @@ qsizetype digitsFrom(const QString &text, qsizetype at, int base)
     return at;
 }
 
-// "&H1F" or "&O17": the digits after the prefix in their base; a digit the base lacks ends it.
-double readPrefixed(const QString &text, int base)
+// "&H1F" or "&O17": the digits after the prefix in their base; a digit the base lacks ends it,
+// and a prefix without digits is no number.
+std::optional<double> readPrefixed(const QString &text, int base)
 {
     constexpr qsizetype prefixLength = 2;
-    double value = 0;
     const qsizetype end = digitsFrom(text, prefixLength, base);
+    if (end == prefixLength)
+        return std::nullopt;
+    double value = 0;
     for (qsizetype at = prefixLength; at < end; ++at)
         value = value * base + digitValue(text[at]);
     return value;
@@ -81,17 +84,24 @@ qsizetype decimalLength(const QString &text)
     return at;
 }
 
-double readDecimal(const QString &text)
+std::optional<double> readDecimal(const QString &text)
 {
     const qsizetype length = decimalLength(text);
+    if (length == 0)
+        return std::nullopt;
     // The C locale, so that "." is the decimal point whatever the user's language;
     // an exponent too large gives an infinity, too small gives 0, as wanted here.
-    return length == 0 ? 0 : QLocale::c().toDouble(QStringView(text).left(length));
+    return QLocale::c().toDouble(QStringView(text).left(length));
 }
 
 } // namespace
 
 double readNumber(QStringView text)
+{
+    return leadingNumber(text).value_or(0);
+}
+
+std::optional<double> leadingNumber(QStringView text)
 {
     const QString number = withoutBlanks(text);
     if (number.startsWith(QLatin1String("&H"), Qt::CaseInsensitive))

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 // Rounds to the nearest integer, a half going to the even neighbour (4.5 -> 4, 5.5 -> 6).
 inline double roundHalfEven(double value)
@@ -27,3 +28,7 @@ Integer roundedTo(double value)
 // understood, &H starts a hexadecimal and &O an octal number, and whatever follows the
 // number is ignored. A text that does not begin with a number reads as 0.
 double readNumber(QStringView text);
+
+// The number readNumber reads from a text, or nothing when the text does not begin with one
+// (where readNumber reads 0): for those who must refuse a text without a number.
+std::optional<double> leadingNumber(QStringView text);

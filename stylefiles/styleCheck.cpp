@@ -1,47 +1,81 @@
 #include "stylefiles/styleCheck.h"
 
 #include "core/styleFileNames.h"
+#include "stylefiles/fileFormat.h"
 #include "stylefiles/styleBitmap.h"
 #include "stylefiles/styleSoundFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
 namespace {
+
+// What the report says of one file.
+struct FileLine {
+    QString text;
+    bool used = false;
+};
+
+QString bytesText(qint64 bytes)
+{
+    return QLocale(QLocale::English).toString(bytes);
+}
 
 QString sizeText(QSize size)
 {
     return QStringLiteral("%1 × %2").arg(size.width()).arg(size.height());
 }
 
-QString fileFaultText(StyleFileFault fault, qint64 maxBytes)
+QString bitmapLimits()
 {
-    switch (fault) {
-    case StyleFileFault::Missing:
-        return QStringLiteral("missing");
-    case StyleFileFault::NotRegularFile:
-        return QStringLiteral("not a regular file (a folder, a FIFO, a device, or a link to one)");
-    case StyleFileFault::TooLarge:
-        return QStringLiteral("too large: more than %1 bytes").arg(QLocale(QLocale::English).toString(maxBytes));
-    case StyleFileFault::Unreadable:
-    case StyleFileFault::None:
-        break;
-    }
-    return QStringLiteral("unreadable");
+    return QStringLiteral("a bitmap may have at most %1 × %1 pixels and %2 bytes")
+        .arg(MaxBitmapEdge)
+        .arg(bytesText(MaxBitmapFileBytes));
 }
 
-QString bitmapFaultText(const StyleBitmap &bitmap)
+QString soundLimits()
+{
+    return QStringLiteral("a sound may have at most %1 bytes").arg(bytesText(MaxSoundFileBytes));
+}
+
+// A file refused for its size, by its own size; or by the bound where the system's size says
+// less (the file grew, or its size says nothing, as those of /proc do).
+QString tooLargeText(const QString &path, qint64 maxBytes, const QString &limits)
+{
+    const qint64 size = QFileInfo(path).size();
+    const QString bytes = size > maxBytes ? bytesText(size) : QStringLiteral("more than %1").arg(bytesText(maxBytes));
+    return QStringLiteral("too large: %1 bytes; %2").arg(bytes, limits);
+}
+
+QString fileFaultText(StyleFileFault fault, const QString &path, qint64 maxBytes, const QString &limits)
+{
+    return fault == StyleFileFault::TooLarge ? tooLargeText(path, maxBytes, limits) : styleFileFaultText(fault);
+}
+
+// A file of another kind than its name says, named by what its first bytes are.
+QString notOfItsKindText(const QString &kind, const QString &path, qint64 maxBytes)
+{
+    const QString format = formatOfFirstBytes(readStyleFile(path, maxBytes).bytes);
+    return format.isEmpty() ? QStringLiteral("not %1").arg(kind) : QStringLiteral("not %1: it is %2").arg(kind, format);
+}
+
+QString bitmapFaultText(const StyleBitmap &bitmap, const QString &path)
 {
     switch (bitmap.bitmapFault) {
     case BitmapFault::NotBmp:
-        return QStringLiteral("not a BMP file");
+        return notOfItsKindText(QStringLiteral("a BMP file"), path, MaxBitmapFileBytes);
     case BitmapFault::UnreadableHeader:
         return QStringLiteral("unreadable header");
     case BitmapFault::BadBitCount:
         return QStringLiteral("bad bit count: %1 bits a pixel, where a BMP has 1, 4, 8, 16, 24 or 32")
             .arg(bitmap.bitsPerPixel);
     case BitmapFault::TooManyPixels:
-        return QStringLiteral("too large: %1, more than %2 pixels a side").arg(sizeText(bitmap.size)).arg(MaxBitmapEdge);
+        return QStringLiteral("too large: %1 pixels; %2").arg(sizeText(bitmap.size), bitmapLimits());
     case BitmapFault::Truncated:
         return QStringLiteral("truncated: the file is shorter than its header says");
     case BitmapFault::BadRle:
@@ -67,16 +101,17 @@ QString usedBitmapText(QSize size, bool highlight)
         .arg(sizeText(size), sizeText(square), rest);
 }
 
-QString bitmapLine(const QString &folder, std::string_view file, bool &used)
+FileLine bitmapLine(const QString &folder, std::string_view file)
 {
     const QString name = styleFiles::name(file);
-    const StyleBitmap bitmap = readStyleBitmap(QDir(folder).filePath(name), Qt::white);
-    used = !bitmap.image.isNull();
-    if (used)
-        return name + QStringLiteral(": ") + usedBitmapText(bitmap.size, file == styleFiles::Highlight);
-    const QString why = bitmap.fileFault != StyleFileFault::None ? fileFaultText(bitmap.fileFault, MaxBitmapFileBytes)
-                                                                 : bitmapFaultText(bitmap);
-    return name + QStringLiteral(": not used, drawn as the built-in style draws it: ") + why;
+    const QString path = QDir(folder).filePath(name);
+    const StyleBitmap bitmap = readStyleBitmap(path, Qt::white);
+    if (!bitmap.image.isNull())
+        return {name + QStringLiteral(": ") + usedBitmapText(bitmap.size, file == styleFiles::Highlight), true};
+    const QString why = bitmap.fileFault != StyleFileFault::None
+                            ? fileFaultText(bitmap.fileFault, path, MaxBitmapFileBytes, bitmapLimits())
+                            : bitmapFaultText(bitmap, path);
+    return {name + QStringLiteral(": not used, drawn as the built-in style draws it: ") + why, false};
 }
 
 QString formatText(const PcmFormat &format)
@@ -88,11 +123,11 @@ QString formatText(const PcmFormat &format)
         .arg(format.sampleRate);
 }
 
-QString waveFaultText(const StyleSoundFile &file)
+QString waveFaultText(const StyleSoundFile &file, const QString &path)
 {
     switch (file.waveFault) {
     case WaveFault::NotWave:
-        return QStringLiteral("not a RIFF WAVE file");
+        return notOfItsKindText(QStringLiteral("a RIFF WAVE file"), path, MaxSoundFileBytes);
     case WaveFault::NotPcm:
         return QStringLiteral("not PCM: compressed or floating-point samples");
     case WaveFault::UnplayableFormat:
@@ -108,16 +143,36 @@ QString waveFaultText(const StyleSoundFile &file)
     return QStringLiteral("unreadable header");
 }
 
-QString soundLine(const QString &folder, std::string_view file, bool &used)
+FileLine soundLine(const QString &folder, std::string_view file)
 {
     const QString name = styleFiles::name(file);
-    const StyleSoundFile sound = readStyleSound(QDir(folder).filePath(name));
-    used = sound.playable();
-    if (used)
-        return name + QStringLiteral(": played: PCM, ") + formatText(sound.sound.format);
-    const QString why = sound.fileFault != StyleFileFault::None ? fileFaultText(sound.fileFault, MaxSoundFileBytes)
-                                                                : waveFaultText(sound);
-    return name + QStringLiteral(": not played, silent: ") + why;
+    const QString path = QDir(folder).filePath(name);
+    const StyleSoundFile sound = readStyleSound(path);
+    if (sound.playable())
+        return {name + QStringLiteral(": played: PCM, ") + formatText(sound.sound.format), true};
+    const QString why = sound.fileFault != StyleFileFault::None
+                            ? fileFaultText(sound.fileFault, path, MaxSoundFileBytes, soundLimits())
+                            : waveFaultText(sound, path);
+    return {name + QStringLiteral(": not played, silent: ") + why, false};
+}
+
+QString summaryLine(qsizetype used, qsizetype files)
+{
+    const QString summary = QStringLiteral("%1 of %2 files used").arg(used).arg(files);
+    if (used == files)
+        return summary;
+    return summary + QStringLiteral("; %1 drawn or played as in the built-in style").arg(files - used);
+}
+
+// How to save a file that the game takes as it is, for the kinds of file that were not used.
+QString adviceLine(bool bitmapUnused, bool soundUnused)
+{
+    QStringList ways;
+    if (bitmapUnused)
+        ways << QStringLiteral("a picture as a %1 × %1 BMP, 24 bits").arg(styleBitmapEdge);
+    if (soundUnused)
+        ways << QStringLiteral("a sound as a PCM WAV, 16 bits");
+    return QStringLiteral("To make a file that is used, save ") + ways.join(QStringLiteral(", and "));
 }
 
 } // namespace
@@ -125,14 +180,52 @@ QString soundLine(const QString &folder, std::string_view file, bool &used)
 StyleReport checkStyle(const QString &folder)
 {
     StyleReport report;
-    bool used = true;
+    qsizetype used = 0;
+    bool bitmapUnused = false;
+    bool soundUnused = false;
     for (const std::string_view file : styleFiles::Bitmaps) {
-        report.lines << bitmapLine(folder, file, used);
-        report.everyFileUsed = report.everyFileUsed && used;
+        const FileLine line = bitmapLine(folder, file);
+        report.lines << line.text;
+        used += line.used;
+        bitmapUnused = bitmapUnused || !line.used;
     }
     for (const std::string_view file : styleFiles::Sounds) {
-        report.lines << soundLine(folder, file, used);
-        report.everyFileUsed = report.everyFileUsed && used;
+        const FileLine line = soundLine(folder, file);
+        report.lines << line.text;
+        used += line.used;
+        soundUnused = soundUnused || !line.used;
     }
+    report.everyFileUsed = !bitmapUnused && !soundUnused;
+    report.lines << summaryLine(used, report.lines.size());
+    if (!report.everyFileUsed)
+        report.lines << adviceLine(bitmapUnused, soundUnused);
     return report;
+}
+
+StyleFileFault styleFolderFault(const QString &folder)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(folder).constData(), &status) != 0)
+        return pathFault(errno);
+    return S_ISDIR(status.st_mode) ? StyleFileFault::None : StyleFileFault::NotRegularFile;
+}
+
+QString styleFileFaultText(StyleFileFault fault)
+{
+    switch (fault) {
+    case StyleFileFault::Missing:
+        return QStringLiteral("missing");
+    case StyleFileFault::PermissionDenied:
+        return QStringLiteral("cannot be read (permission denied)");
+    case StyleFileFault::PathTooLong:
+        return QStringLiteral("path too long");
+    case StyleFileFault::NotRegularFile:
+        return QStringLiteral("not a regular file (a folder, a FIFO, a device, or a link to one)");
+    case StyleFileFault::TooLarge:
+        return QStringLiteral("too large");
+    case StyleFileFault::Unreadable:
+    case StyleFileFault::None:
+        break;
+    }
+    return QStringLiteral("unreadable");
 }

@@ -29,13 +29,6 @@ private:
     int m_fd;
 };
 
-StyleFileFault openFault(int error)
-{
-    return error == ENOENT || error == ENOTDIR || error == EACCES || error == ELOOP || error == ENAMETOOLONG
-               ? StyleFileFault::Missing
-               : StyleFileFault::Unreadable;
-}
-
 // Reads to the end, but never more than limit bytes: one byte more tells that the file
 // holds more than it may (it grew since fstat, or it is one whose size says nothing, as
 // those of /proc do).
@@ -64,12 +57,29 @@ StyleFileContents readAtMost(int fd, qint64 expected, qint64 limit)
 
 } // namespace
 
+StyleFileFault pathFault(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+    case ELOOP:
+        return StyleFileFault::Missing;
+    case EACCES:
+    case EPERM:
+        return StyleFileFault::PermissionDenied;
+    case ENAMETOOLONG:
+        return StyleFileFault::PathTooLong;
+    default:
+        return StyleFileFault::Unreadable;
+    }
+}
+
 StyleFileContents readStyleFile(const QString &path, qint64 maxBytes)
 {
     // O_NONBLOCK: opening a FIFO with no writer would otherwise wait for one for ever.
     const Descriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.fd() < 0)
-        return {{}, openFault(errno)};
+        return {{}, pathFault(errno)};
     struct stat status {};
     if (::fstat(file.fd(), &status) != 0)
         return {{}, StyleFileFault::Unreadable};

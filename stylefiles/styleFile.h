@@ -11,11 +11,16 @@
 // Why a file of a style folder could not be read; None when it was.
 enum class StyleFileFault {
     None,
-    Missing,          // nothing of that name, or not accessible
-    NotRegularFile,   // a folder, a FIFO, a device, or a link to one
-    TooLarge,         // more bytes than any file of its kind that the game accepts
-    Unreadable,       // the system refused to read it
+    Missing,            // nothing of that name
+    PermissionDenied,   // the file, or a folder on its way, may not be read
+    PathTooLong,        // longer than the system takes, as a whole or in one name
+    NotRegularFile,     // a folder, a FIFO, a device, or a link to one
+    TooLarge,           // more bytes than any file of its kind that the game accepts
+    Unreadable,         // the system refused to read it
 };
+
+// The fault of a path that the system would not open or look up, from its errno.
+StyleFileFault pathFault(int error);
 
 struct StyleFileContents {
     QByteArray bytes;

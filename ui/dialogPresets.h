@@ -6,7 +6,8 @@
 
 // Start values for the New game dialog, as given on the command line: each one that is set
 // is put into its box as if the player had typed or chosen it, so the dialog's own bounds
-// correct what is out of range.
+// correct what is out of range. A number is the one the dialog's reader finds in the option's
+// value (so "&H10" is 16 and "12abc" is 12), written in its shortest decimal form.
 struct DialogPresets {
     enum class Mode { Server, Client };
 

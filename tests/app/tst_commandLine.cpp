@@ -1,9 +1,15 @@
 #include "app/commandLine.h"
+#include "app/terminalText.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 Q_DECLARE_METATYPE(CommandLine::Action)
@@ -20,8 +26,11 @@ private slots:
     void optionsPresetTheDialog();
     void refusedCommandLines_data();
     void refusedCommandLines();
+    void controlCharactersAreEscaped_data();
+    void controlCharactersAreEscaped();
     void programAnswersWithoutAWindow_data();
     void programAnswersWithoutAWindow();
+    void readmeShowsWhatTheStyleCheckPrints();
 };
 
 namespace {
@@ -29,6 +38,16 @@ namespace {
 CommandLine read(const QStringList &options)
 {
     return CommandLine(QStringList{QStringLiteral("krellum")} + options);
+}
+
+// A name no terminal should see raw: it would retitle the window and turn the text red.
+const QString hostileName = QStringLiteral("/x\x1b]0;PWNED\a\x1b[31m");
+const QString hostileNameShown = QStringLiteral("/x\\e]0;PWNED\\a\\e[31m");
+
+bool holdsControlCharacterBesidesLineFeeds(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c.category() == QChar::Other_Control && c != u'\n'; });
 }
 
 } // namespace
@@ -46,6 +65,22 @@ void tst_commandLine::optionsPresetTheDialog_data()
     QTest::newRow("--size") << QStringList{"--size", "12"} << Check([](const DialogPresets &p) { return p.boardSize == "12"; });
     QTest::newRow("--size beyond its bound, for the dialog to correct") << QStringList{"--size", "99"}
                                                                         << Check([](const DialogPresets &p) { return p.boardSize == "99"; });
+    // Numbers are read as the dialog reads a box, and preset as the number read.
+    QTest::newRow("--size in hexadecimal") << QStringList{"--size", "&H10"}
+                                           << Check([](const DialogPresets &p) { return p.boardSize == "16"; });
+    QTest::newRow("--size in octal") << QStringList{"--size", "&o17"} << Check([](const DialogPresets &p) { return p.boardSize == "15"; });
+    QTest::newRow("--size with letters after it") << QStringList{"--size", "12abc"}
+                                                  << Check([](const DialogPresets &p) { return p.boardSize == "12"; });
+    QTest::newRow("--size with blanks inside") << QStringList{"--size", " 1 2 "}
+                                               << Check([](const DialogPresets &p) { return p.boardSize == "12"; });
+    QTest::newRow("--size with an exponent") << QStringList{"--size=1e3"}
+                                             << Check([](const DialogPresets &p) { return p.boardSize == "1000"; });
+    QTest::newRow("--obstacles below zero") << QStringList{"--obstacles", "-5"}
+                                            << Check([](const DialogPresets &p) { return p.obstacles == "-5"; });
+    QTest::newRow("--port with a unit after it") << QStringList{"--port", "5011/tcp"}
+                                                 << Check([](const DialogPresets &p) { return p.port == "5011"; });
+    QTest::newRow("--port beyond 32 bits, for the dialog to hold") << QStringList{"--port", "1e300"}
+                                                                   << Check([](const DialogPresets &p) { return p.port == "1e+300"; });
     QTest::newRow("--cells-to-win") << QStringList{"--cells-to-win", "5"}
                                     << Check([](const DialogPresets &p) { return p.cellsToWin == "5"; });
     QTest::newRow("--obstacles, a decimal") << QStringList{"--obstacles", "2.5"}
@@ -76,13 +111,36 @@ void tst_commandLine::refusedCommandLines_data()
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("error");
 
-    QTest::newRow("an unknown option") << QStringList{"--bogus"} << "Unknown option 'bogus'.";
+    QTest::newRow("an unknown option") << QStringList{"--bogus"} << "Unknown option '--bogus'.";
+    QTest::newRow("an unknown option with a value") << QStringList{"--bogus=1"} << "Unknown option '--bogus=1'.";
+    QTest::newRow("an unknown option without a name") << QStringList{"--=1"} << "Unknown option '--=1'.";
+    QTest::newRow("an unknown option after a value that looks like it")
+        << QStringList{"--player1", "--bogus", "--bogus"} << "Unknown option '--bogus'.";
+    QTest::newRow("unknown short options in one word") << QStringList{"-xz"} << "Unknown option '-xz'.";
+    QTest::newRow("a known short option beside an unknown one") << QStringList{"-hq"} << "Unknown option '-hq'.";
+    QTest::newRow("several unknown options") << QStringList{"--a", "-q", "--b=2"} << "Unknown options '--a', '-q', '--b=2'.";
+    QTest::newRow("an unknown option with control characters")
+        << QStringList{"--x\x1b[2J\u009b"} << "Unknown option '--x\\e[2J\\x9b'.";
     QTest::newRow("a size that is no number") << QStringList{"--size", "big"} << "The value of --size is not a number: 'big'.";
-    QTest::newRow("a port that is no number") << QStringList{"--port", "50x"} << "The value of --port is not a number: '50x'.";
+    QTest::newRow("a port that is no number") << QStringList{"--port", "x50"} << "The value of --port is not a number: 'x50'.";
+    QTest::newRow("a value that is empty") << QStringList{"--size="} << "The value of --size is not a number: ''.";
+    QTest::newRow("a sign alone") << QStringList{"--size", "-"} << "The value of --size is not a number: '-'.";
+    QTest::newRow("a point alone") << QStringList{"--size", "."} << "The value of --size is not a number: '.'.";
+    QTest::newRow("a hexadecimal prefix without digits") << QStringList{"--size", "&Hz"}
+                                                         << "The value of --size is not a number: '&Hz'.";
+    QTest::newRow("nan") << QStringList{"--size", "nan"} << "The value of --size is not a number: 'nan'.";
+    QTest::newRow("inf") << QStringList{"--cells-to-win", "inf"} << "The value of --cells-to-win is not a number: 'inf'.";
+    QTest::newRow("a number too large for a double") << QStringList{"--obstacles", "1e999"}
+                                                     << "The value of --obstacles is not a finite number: '1e999'.";
+    QTest::newRow("a hexadecimal number too large for a double") << QStringList{"--port", "&H" + QString(300, u'F')}
+        << "The value of --port is not a finite number: '&H" + QString(300, u'F') + "'.";
+    QTest::newRow("a value with control characters") << QStringList{"--size", "\x1b]0;x\a"}
+                                                     << "The value of --size is not a number: '\\e]0;x\\a'.";
     QTest::newRow("a value missing") << QStringList{"--obstacles"} << "Missing value after '--obstacles'.";
     QTest::newRow("sounds and mute") << QStringList{"--sounds", "--mute"} << "--sounds and --mute contradict each other.";
     QTest::newRow("server and client") << QStringList{"--client", "--server"} << "--server and --client contradict each other.";
     QTest::newRow("an argument that is no option") << QStringList{"Walnut"} << "Unexpected argument 'Walnut'.";
+    QTest::newRow("an argument with a line feed") << QStringList{"a\nb"} << "Unexpected argument 'a\\nb'.";
 }
 
 void tst_commandLine::refusedCommandLines()
@@ -92,6 +150,31 @@ void tst_commandLine::refusedCommandLines()
     const CommandLine commandLine = read(options);
     QCOMPARE(commandLine.action(), CommandLine::Action::Refuse);
     QCOMPARE(commandLine.error(), error);
+}
+
+void tst_commandLine::controlCharactersAreEscaped_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("escaped");
+    QTest::addColumn<QString>("linesKept");
+
+    QTest::newRow("plain text, a backslash and letters beyond ASCII")
+        << "C:\\Düsseldorf × 3" << "C:\\Düsseldorf × 3" << "C:\\Düsseldorf × 3";
+    QTest::newRow("a terminal's title and colour") << hostileName << hostileNameShown << hostileNameShown;
+    QTest::newRow("the characters C names") << "\a\b\t\v\f\r" << "\\a\\b\\t\\v\\f\\r" << "\\a\\b\\t\\v\\f\\r";
+    QTest::newRow("a line feed") << "one\ntwo" << "one\\ntwo" << "one\ntwo";
+    QTest::newRow("others by their code") << QString::fromUtf16(u"\x01\x1f\x7f\x80\x9b\x9f")
+                                          << "\\x01\\x1f\\x7f\\x80\\x9b\\x9f" << "\\x01\\x1f\\x7f\\x80\\x9b\\x9f";
+}
+
+void tst_commandLine::controlCharactersAreEscaped()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, escaped);
+    QFETCH(QString, linesKept);
+    QCOMPARE(terminalText(text), escaped);
+    QCOMPARE(terminalText(text, LineFeeds::Kept), linesKept);
+    QCOMPARE(terminalText(escaped), escaped);   // an escape is left as it is
 }
 
 void tst_commandLine::programAnswersWithoutAWindow_data()
@@ -105,17 +188,47 @@ void tst_commandLine::programAnswersWithoutAWindow_data()
     QTest::newRow("-v") << QStringList{"-v"} << 0 << "Krellum Version 0.2 Build 19\n" << true;
     QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: " << true;
     QTest::newRow("an unknown option") << QStringList{"--size", "8", "--colour", "red"} << 2
-                                       << "krellum: Unknown option 'colour'.\n" << true;
+                                       << "krellum: Unknown option '--colour'.\n" << true;
+    QTest::newRow("an unknown option with control characters") << QStringList{"--" + hostileName} << 2
+                                                               << "krellum: Unknown option '--" + hostileNameShown + "'.\n" << true;
     QTest::newRow("a value that is no number") << QStringList{"--cells-to-win", "four"} << 2
                                               << "krellum: The value of --cells-to-win is not a number: 'four'.\n" << true;
     // The styles folder is known once the application is, but still before any window shows.
     QTest::newRow("a style that does not exist") << QStringList{"--style", "Nowhere"} << 2
                                                 << "krellum: There is no style 'Nowhere' in " << false;
+    QTest::newRow("a style that does not exist, among those that do") << QStringList{"--style", "Nowhere"} << 2
+        << ". The installed styles are Default, Contrast, Neon, Walnut.\n" << false;
+    QTest::newRow("a style with control characters") << QStringList{"--style", hostileName} << 2
+                                                     << "There is no style '" + hostileNameShown + "' in " << false;
     QTest::newRow("--check-style of a folder with nothing in it") << QStringList{"--check-style", "."} << 1
                                                                 << "cell.bmp: not used, drawn as the built-in style draws it: missing\n"
                                                                 << true;
-    QTest::newRow("--check-style of no folder") << QStringList{"--check-style", "nowhere"} << 2
-                                               << "krellum: There is no folder 'nowhere'.\n" << true;
+    QTest::newRow("--check-style ends with a summary and a way to make a file that is used")
+        << QStringList{"--check-style", "."} << 1
+        << "no.wav: not played, silent: missing\n0 of 9 files used; 9 drawn or played as in the built-in style\n"
+           "To make a file that is used, save a picture as a 140 × 140 BMP, 24 bits, and a sound as a PCM WAV, 16 bits\n"
+        << true;
+    QTest::newRow("--check-style of an installed style, by its name, as --style takes it")
+        << QStringList{"--check-style", "Walnut"} << 0 << "cell.bmp: used as it is (140 × 140)\n" << true;
+    QTest::newRow("--check-style of an installed style, by its path")
+        << QStringList{"--check-style", QFileInfo(QStringLiteral(KRELLUM_PROGRAM)).path() + "/styles/Neon"} << 0
+        << "\n9 of 9 files used\n" << true;
+    QTest::newRow("--check-style of the drawn style") << QStringList{"--check-style", "Default"} << 2
+        << "krellum: The style 'Default' is drawn by the program and has no files to check.\n" << true;
+    QTest::newRow("--check-style of neither a style nor a folder") << QStringList{"--check-style", "nowhere"} << 2
+        << "krellum: There is no style or folder 'nowhere'. The installed styles are Default, Contrast, Neon, Walnut.\n"
+        << true;
+    QTest::newRow("--check-style of no folder") << QStringList{"--check-style", "./nowhere"} << 2
+                                               << "krellum: There is no folder './nowhere'.\n" << true;
+    QTest::newRow("--check-style of a file") << QStringList{"--check-style", QStringLiteral(KRELLUM_PROGRAM)} << 2
+                                            << "' is not a folder.\n" << true;
+    QTest::newRow("--check-style of a folder with control characters in its name")
+        << QStringList{"--check-style", hostileName} << 2 << "krellum: There is no folder '" + hostileNameShown + "'.\n"
+        << true;
+    QTest::newRow("--check-style of a folder whose name is longer than the system takes")
+        << QStringList{"--check-style", "./" + QString(300, u'a')} << 2 << "': path too long.\n" << true;
+    QTest::newRow("--check-style of a folder whose path is longer than the system takes")
+        << QStringList{"--check-style", QString("./abcdefg").repeated(600)} << 2 << "': path too long.\n" << true;
 }
 
 // The real program, mostly with no display: those command lines must be answered before
@@ -141,8 +254,45 @@ void tst_commandLine::programAnswersWithoutAWindow()
     QVERIFY(program.waitForFinished(20'000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), exitCode);
-    const QString printed = QString::fromLocal8Bit(exitCode == 2 ? program.readAllStandardError() : program.readAllStandardOutput());
+    const QString standardOutput = QString::fromLocal8Bit(program.readAllStandardOutput());
+    const QString standardError = QString::fromLocal8Bit(program.readAllStandardError());
+    const QString &printed = exitCode == 2 ? standardError : standardOutput;
     QVERIFY2(printed.contains(output), qPrintable(printed));
+    QVERIFY2(!holdsControlCharacterBesidesLineFeeds(standardOutput + standardError), qPrintable(terminalText(printed)));
+}
+
+// The README's example of --check-style, made as it says: Walnut with a PNG as o.bmp and no
+// no.wav. Its lines are the program's own.
+void tst_commandLine::readmeShowsWhatTheStyleCheckPrints()
+{
+    QFile readme(QStringLiteral(KRELLUM_SOURCE_DIR "/README.md"));
+    QVERIFY(readme.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString command = QStringLiteral("    $ krellum --check-style ./my-style\n");
+    const QString text = QString::fromUtf8(readme.readAll());
+    const qsizetype start = text.indexOf(command);
+    QVERIFY(start >= 0);
+    QStringList example;
+    for (const QString &line : text.mid(start + command.size()).split(u'\n')) {
+        if (!line.startsWith(QLatin1String("    ")))
+            break;
+        example << line.mid(4);
+    }
+    QTemporaryDir folder;
+    const QString style = folder.filePath(QStringLiteral("my-style"));
+    const QString walnut = QFileInfo(QStringLiteral(KRELLUM_PROGRAM)).path() + QStringLiteral("/styles/Walnut/");
+    QVERIFY(QDir().mkdir(style));
+    for (const QString &file : QDir(walnut).entryList(QDir::Files))
+        QVERIFY(QFile::copy(walnut + file, style + u'/' + file));
+    QVERIFY(QFile::remove(style + QStringLiteral("/no.wav")) && QFile::remove(style + QStringLiteral("/o.bmp")));
+    QVERIFY(QImage(140, 140, QImage::Format_RGB32).save(style + QStringLiteral("/o.bmp"), "PNG"));
+
+    QProcess program;
+    program.setWorkingDirectory(folder.path());
+    program.start(QStringLiteral(KRELLUM_PROGRAM), {QStringLiteral("--check-style"), QStringLiteral("./my-style")});
+
+    QVERIFY(program.waitForFinished(20'000));
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts), example);
 }
 
 QTEST_GUILESS_MAIN(tst_commandLine)

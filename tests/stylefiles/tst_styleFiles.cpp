@@ -5,6 +5,7 @@
 #include "stylefiles/styleFile.h"
 #include "stylefiles/styleFolder.h"
 #include "stylefiles/waveFile.h"
+#include "unprivileged.h"
 #include "waveFiles.h"
 
 #include <QDir>
@@ -17,6 +18,7 @@
 Q_DECLARE_METATYPE(StyleFileFault)
 Q_DECLARE_METATYPE(WaveFault)
 Q_DECLARE_METATYPE(std::optional<SpecialFile>)
+Q_DECLARE_METATYPE(QFile::Permissions)
 
 // The checks every file of a style passes before the game uses it: how it is read, whether
 // a compressed bitmap sets every pixel, and whether a sound is one the player can play.
@@ -25,6 +27,10 @@ class tst_styleFiles : public QObject {
 private slots:
     void readsOnlyRegularFilesWithinTheBound_data();
     void readsOnlyRegularFilesWithinTheBound();
+    void pathsTheSystemRefusesSayWhy_data();
+    void pathsTheSystemRefusesSayWhy();
+    void filesThatMayNotBeReadSaySo_data();
+    void filesThatMayNotBeReadSaySo();
     void rleMustSetEveryPixel_data();
     void rleMustSetEveryPixel();
     void waveMustBePlayablePcm_data();
@@ -84,6 +90,62 @@ void tst_styleFiles::readsOnlyRegularFilesWithinTheBound()
     QCOMPARE(read.fault, fault);
     QCOMPARE(read.bytes, fault == StyleFileFault::None ? contents : QByteArray());
     removeSpecialFile(target);
+}
+
+void tst_styleFiles::pathsTheSystemRefusesSayWhy_data()
+{
+    QTest::addColumn<QString>("path");   // below the test's folder
+    QTest::addColumn<StyleFileFault>("fault");
+
+    QTest::newRow("a folder on the way missing") << "nowhere/cell.bmp" << StyleFileFault::Missing;
+    QTest::newRow("a file on the way") << "file/cell.bmp" << StyleFileFault::Missing;
+    QTest::newRow("a name longer than the system takes") << QString(300, u'n') + ".bmp" << StyleFileFault::PathTooLong;
+    QTest::newRow("a path longer than the system takes") << QStringLiteral("folder/").repeated(600) + "cell.bmp"
+                                                         << StyleFileFault::PathTooLong;
+}
+
+void tst_styleFiles::pathsTheSystemRefusesSayWhy()
+{
+    QFETCH(QString, path);
+    QFETCH(StyleFileFault, fault);
+    QFile file(m_folder.filePath(QStringLiteral("file")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+
+    QCOMPARE(readStyleFile(m_folder.filePath(path), 4096).fault, fault);
+}
+
+void tst_styleFiles::filesThatMayNotBeReadSaySo_data()
+{
+    QTest::addColumn<QFile::Permissions>("fileMode");
+    QTest::addColumn<QFile::Permissions>("folderMode");
+
+    const QFile::Permissions all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    QTest::newRow("a file of mode 000") << QFile::Permissions() << all;
+    QTest::newRow("in a folder that may not be searched") << (QFile::ReadOwner | QFile::ReadOther)
+                                                          << (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+}
+
+void tst_styleFiles::filesThatMayNotBeReadSaySo()
+{
+    QFETCH(QFile::Permissions, fileMode);
+    QFETCH(QFile::Permissions, folderMode);
+    QTemporaryDir open;
+    QVERIFY(QFile::setPermissions(open.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                   QFile::ReadOther | QFile::ExeOther));
+    const QString folder = open.filePath(QStringLiteral("style"));
+    QVERIFY(QDir().mkdir(folder));
+    QFile file(folder + QStringLiteral("/cell.bmp"));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("BM") == 2);
+    file.close();
+    QVERIFY(file.setPermissions(fileMode) && QFile::setPermissions(folder, folderMode));
+
+    const std::optional<QByteArray> fault = runUnprivileged(
+        [&] { return QByteArray::number(int(readStyleFile(file.fileName(), 4096).fault)); });
+
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!fault)
+        QSKIP("root reads any file, and could not take the rights of nobody to be refused");
+    QCOMPARE(StyleFileFault(fault->toInt()), StyleFileFault::PermissionDenied);
 }
 
 void tst_styleFiles::rleMustSetEveryPixel_data()

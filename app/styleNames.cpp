@@ -1,0 +1,50 @@
+#include "app/styleNames.h"
+
+#include "app/terminalText.h"
+#include "ui/styleList.h"
+#include "stylefiles/styleCheck.h"
+
+#include <QDir>
+
+namespace {
+
+// The styles that can be named, for a message about a name that is none of them.
+QString installedStyles(const QString &stylesFolder)
+{
+    QStringList names{QStringLiteral("Default")};
+    for (const QString &style : styleEntries(stylesFolder))
+        names << terminalText(style);
+    return QStringLiteral("The installed styles are %1.").arg(names.join(QLatin1String(", ")));
+}
+
+} // namespace
+
+QString noStyleText(const QString &stylesFolder, const QString &style)
+{
+    return QStringLiteral("There is no style %1 in %2. %3")
+        .arg(quotedName(style), terminalText(stylesFolder), installedStyles(stylesFolder));
+}
+
+// A name without a slash is first an installed style's, as --style takes it ("Default" has
+// no folder); anything else is a folder's path.
+QString folderToCheck(const QString &stylesFolder, const QString &styleOrFolder)
+{
+    const bool installed = !styleOrFolder.contains(u'/') && styleOrFolder != QLatin1String("Default") &&
+                           styleEntries(stylesFolder).contains(styleOrFolder);
+    return installed ? QDir(stylesFolder).filePath(styleOrFolder) : styleOrFolder;
+}
+
+QString uncheckableText(const QString &stylesFolder, const QString &styleOrFolder, StyleFileFault fault)
+{
+    const QString name = quotedName(styleOrFolder);
+    if (fault == StyleFileFault::Missing && styleOrFolder == QLatin1String("Default"))
+        return QStringLiteral("The style 'Default' is drawn by the program and has no files to check.");
+    if (fault == StyleFileFault::Missing && !styleOrFolder.contains(u'/'))
+        return QStringLiteral("There is no style or folder %1. %2").arg(name, installedStyles(stylesFolder));
+    if (fault == StyleFileFault::Missing)
+        return QStringLiteral("There is no folder %1.").arg(name);
+    if (fault == StyleFileFault::NotRegularFile)
+        return QStringLiteral("%1 is not a folder.").arg(name);
+    return QStringLiteral("Cannot check the folder %1: %2.").arg(name, styleFileFaultText(fault));
+}
+

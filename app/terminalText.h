@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// Text for a terminal, where a control character is a command: an escape sequence in a file
+// or folder name could retitle the terminal, recolour it or worse. Every control character
+// (C0, DEL and C1) is written as an escape a person can read: \e, \a, \t, \x7f, \x9b, and a
+// line feed too, unless the text's own lines are kept.
+enum class LineFeeds { Escaped, Kept };
+
+QString terminalText(QStringView text, LineFeeds lineFeeds = LineFeeds::Escaped);
+
+// A name inside a message: in single quotes, with every control character escaped.
+QString quotedName(QStringView name);
