@@ -12,6 +12,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -75,10 +76,18 @@ int runWithoutWindows(const CommandLine &commandLine, char *argv[])
     }
 }
 
-// A preset style must be one the dialog offers.
-bool offersStyle(const QString &stylesFolder, const QString &style)
+// A preset style must be one the dialog offers. It is looked up before the window system is
+// reached, so that the refusal is printed even where no display can be opened.
+std::optional<QString> unofferedStyleText(const std::optional<QString> &style, char *argv[])
 {
-    return style == QLatin1String("Default") || styleEntries(stylesFolder).contains(style);
+    if (!style || *style == QLatin1String("Default"))
+        return std::nullopt;
+    int programNameOnly = 1;
+    const QCoreApplication application(programNameOnly, argv);
+    const QString stylesFolder = findStylesFolder(QCoreApplication::applicationDirPath());
+    if (styleEntries(stylesFolder).contains(*style))
+        return std::nullopt;
+    return noStyleText(stylesFolder, *style);
 }
 
 } // namespace
@@ -89,15 +98,14 @@ int main(int argc, char *argv[])
     const CommandLine commandLine(argumentsOf(argc, argv));
     if (commandLine.action() != CommandLine::Action::Play)
         return runWithoutWindows(commandLine, argv);
+    if (const std::optional<QString> refusal = unofferedStyleText(commandLine.presets().style, argv))
+        return refuse(*refusal);
 
     // Qt sees the program's name alone: the options are the game's, and Qt would take
     // --style for a widget style of its own.
     int programNameOnly = 1;
     QApplication application(programNameOnly, argv);
     const QString stylesFolder = findStylesFolder(QCoreApplication::applicationDirPath());
-    const std::optional<QString> &style = commandLine.presets().style;
-    if (style && !offersStyle(stylesFolder, *style))
-        return refuse(noStyleText(stylesFolder, *style));
     setApplicationIcon();
     boardAccessible::install();
     State state;

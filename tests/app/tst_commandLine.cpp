@@ -182,63 +182,56 @@ void tst_commandLine::programAnswersWithoutAWindow_data()
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("output");   // what it prints, on standard output or error
-    QTest::addColumn<bool>("needsNoDisplay");
 
-    QTest::newRow("--version") << QStringList{"--version"} << 0 << "Krellum Version 0.2 Build 19\n" << true;
-    QTest::newRow("-v") << QStringList{"-v"} << 0 << "Krellum Version 0.2 Build 19\n" << true;
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: " << true;
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << "Krellum Version 0.2 Build 19\n";
+    QTest::newRow("-v") << QStringList{"-v"} << 0 << "Krellum Version 0.2 Build 19\n";
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: ";
     QTest::newRow("an unknown option") << QStringList{"--size", "8", "--colour", "red"} << 2
-                                       << "krellum: Unknown option '--colour'.\n" << true;
+                                       << "krellum: Unknown option '--colour'.\n";
     QTest::newRow("an unknown option with control characters") << QStringList{"--" + hostileName} << 2
-                                                               << "krellum: Unknown option '--" + hostileNameShown + "'.\n" << true;
+                                                               << "krellum: Unknown option '--" + hostileNameShown + "'.\n";
     QTest::newRow("a value that is no number") << QStringList{"--cells-to-win", "four"} << 2
-                                              << "krellum: The value of --cells-to-win is not a number: 'four'.\n" << true;
-    // The styles folder is known once the application is, but still before any window shows.
+                                              << "krellum: The value of --cells-to-win is not a number: 'four'.\n";
     QTest::newRow("a style that does not exist") << QStringList{"--style", "Nowhere"} << 2
-                                                << "krellum: There is no style 'Nowhere' in " << false;
+                                                << "krellum: There is no style 'Nowhere' in ";
     QTest::newRow("a style that does not exist, among those that do") << QStringList{"--style", "Nowhere"} << 2
-        << ". The installed styles are Default, Contrast, Neon, Walnut.\n" << false;
+        << ". The installed styles are Default, Contrast, Neon, Walnut.\n";
     QTest::newRow("a style with control characters") << QStringList{"--style", hostileName} << 2
-                                                     << "There is no style '" + hostileNameShown + "' in " << false;
+                                                     << "There is no style '" + hostileNameShown + "' in ";
     QTest::newRow("--check-style of a folder with nothing in it") << QStringList{"--check-style", "."} << 1
-                                                                << "cell.bmp: not used, drawn as the built-in style draws it: missing\n"
-                                                                << true;
+                                                                << "cell.bmp: not used, drawn as the built-in style draws it: missing\n";
     QTest::newRow("--check-style ends with a summary and a way to make a file that is used")
         << QStringList{"--check-style", "."} << 1
         << "no.wav: not played, silent: missing\n0 of 9 files used; 9 drawn or played as in the built-in style\n"
-           "To make a file that is used, save a picture as a 140 × 140 BMP, 24 bits, and a sound as a PCM WAV, 16 bits\n"
-        << true;
+           "To make a file that is used, save a picture as a 140 × 140 BMP, 24 bits, and a sound as a PCM WAV, 16 bits\n";
     QTest::newRow("--check-style of an installed style, by its name, as --style takes it")
-        << QStringList{"--check-style", "Walnut"} << 0 << "cell.bmp: used as it is (140 × 140)\n" << true;
+        << QStringList{"--check-style", "Walnut"} << 0 << "cell.bmp: used as it is (140 × 140)\n";
     QTest::newRow("--check-style of an installed style, by its path")
         << QStringList{"--check-style", QFileInfo(QStringLiteral(KRELLUM_PROGRAM)).path() + "/styles/Neon"} << 0
-        << "\n9 of 9 files used\n" << true;
+        << "\n9 of 9 files used\n";
     QTest::newRow("--check-style of the drawn style") << QStringList{"--check-style", "Default"} << 2
-        << "krellum: The style 'Default' is drawn by the program and has no files to check.\n" << true;
+        << "krellum: The style 'Default' is drawn by the program and has no files to check.\n";
     QTest::newRow("--check-style of neither a style nor a folder") << QStringList{"--check-style", "nowhere"} << 2
-        << "krellum: There is no style or folder 'nowhere'. The installed styles are Default, Contrast, Neon, Walnut.\n"
-        << true;
+        << "krellum: There is no style or folder 'nowhere'. The installed styles are Default, Contrast, Neon, Walnut.\n";
     QTest::newRow("--check-style of no folder") << QStringList{"--check-style", "./nowhere"} << 2
-                                               << "krellum: There is no folder './nowhere'.\n" << true;
+                                               << "krellum: There is no folder './nowhere'.\n";
     QTest::newRow("--check-style of a file") << QStringList{"--check-style", QStringLiteral(KRELLUM_PROGRAM)} << 2
-                                            << "' is not a folder.\n" << true;
+                                            << "' is not a folder.\n";
     QTest::newRow("--check-style of a folder with control characters in its name")
-        << QStringList{"--check-style", hostileName} << 2 << "krellum: There is no folder '" + hostileNameShown + "'.\n"
-        << true;
+        << QStringList{"--check-style", hostileName} << 2 << "krellum: There is no folder '" + hostileNameShown + "'.\n";
     QTest::newRow("--check-style of a folder whose name is longer than the system takes")
-        << QStringList{"--check-style", "./" + QString(300, u'a')} << 2 << "': path too long.\n" << true;
+        << QStringList{"--check-style", "./" + QString(300, u'a')} << 2 << "': path too long.\n";
     QTest::newRow("--check-style of a folder whose path is longer than the system takes")
-        << QStringList{"--check-style", QString("./abcdefg").repeated(600)} << 2 << "': path too long.\n" << true;
+        << QStringList{"--check-style", QString("./abcdefg").repeated(600)} << 2 << "': path too long.\n";
 }
 
-// The real program, mostly with no display: those command lines must be answered before
-// anything would need one.
+// The real program with no display: those command lines must be answered before anything
+// would need one.
 void tst_commandLine::programAnswersWithoutAWindow()
 {
     QFETCH(QStringList, options);
     QFETCH(int, exitCode);
     QFETCH(QString, output);
-    QFETCH(bool, needsNoDisplay);
     QTemporaryDir elsewhere;
     QProcess program;
     program.setWorkingDirectory(elsewhere.path());
@@ -246,7 +239,7 @@ void tst_commandLine::programAnswersWithoutAWindow()
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     // The X11 platform fails at once without a display.
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), needsNoDisplay ? QStringLiteral("xcb") : QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     program.setProcessEnvironment(environment);
 
     program.start(QStringLiteral(KRELLUM_PROGRAM), options);
