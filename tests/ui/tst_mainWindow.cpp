@@ -264,8 +264,7 @@ void tst_mainWindow::hugeWindowIsDrawnWithinBounds()
     const QSize clientArea(30000, 30000);
     TestStyles styles;
     TestStyleFolder style(styles.path(), QStringLiteral("tst_mainWindow"));
-    for (const QString file : {"cell.bmp", "x.bmp", "o.bmp", "obstacle.bmp", "highlight.bmp"})
-        style.putSolid(file, file == QLatin1String("cell.bmp") ? Qt::darkCyan : Qt::white);
+    style.putSolidStyle({Qt::darkCyan, Qt::white, Qt::white, Qt::white});
     State state;
     state.settings.StyleName = QStringLiteral("tst_mainWindow");
     PaintingHost host(state, styles.path());

@@ -136,11 +136,7 @@ Played playInStyle(const QString &stylesFolder, const QString &style, const Game
 
 void putGoodStyle(TestStyleFolder &style)
 {
-    style.putSolid(QStringLiteral("cell.bmp"), cellColour);
-    style.putSolid(QStringLiteral("x.bmp"), xColour);
-    style.putSolid(QStringLiteral("o.bmp"), oColour);
-    style.putSolid(QStringLiteral("obstacle.bmp"), obstacleColour);
-    style.putSolid(QStringLiteral("highlight.bmp"), Qt::white);
+    style.putSolidStyle({cellColour, xColour, oColour, obstacleColour});
 }
 
 // What takes the place of a good file: other bytes, no file at all, or no regular file.

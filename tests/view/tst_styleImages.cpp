@@ -78,11 +78,7 @@ struct tst_styleImages::StyledBoard {
 void tst_styleImages::init()
 {
     m_board = std::make_unique<StyledBoard>();
-    m_board->style.putSolid(QStringLiteral("cell.bmp"), cellColour);
-    m_board->style.putSolid(QStringLiteral("x.bmp"), xColour);
-    m_board->style.putSolid(QStringLiteral("o.bmp"), oColour);
-    m_board->style.putSolid(QStringLiteral("obstacle.bmp"), obstacleColour);
-    m_board->style.putSolid(QStringLiteral("highlight.bmp"), Qt::white);
+    m_board->style.putSolidStyle({cellColour, xColour, oColour, obstacleColour});
     m_board->state.settings.StyleName = QStringLiteral("tst_styleImages");
 }
 
