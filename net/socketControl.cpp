@@ -1,15 +1,12 @@
 #include "net/socketControl.h"
 
-namespace {
+#include "core/settingBounds.h"
 
-bool isPortNumber(int32_t port)
-{
-    return port >= 0 && port <= 65535;
-}
+namespace {
 
 QString portRangeError()
 {
-    return QStringLiteral("The port is outside 0 to 65535");
+    return QStringLiteral("The port is outside ") + settingBounds::portText();
 }
 
 } // namespace
@@ -45,7 +42,7 @@ void SocketControl::setLocalPort(int32_t port)
 
 bool SocketControl::listen()
 {
-    if (!isPortNumber(m_localPort)) {
+    if (!settingBounds::isPort(m_localPort)) {
         m_errorText = portRangeError();
         return false;
     }
@@ -97,7 +94,7 @@ void SocketControl::connectToRemote()
 {
     m_endReason.clear();
     m_attempting = true;
-    if (isPortNumber(m_remotePort))
+    if (settingBounds::isPort(m_remotePort))
         backend().connectToHost(m_remoteHost, quint16(m_remotePort));
     else
         failAttemptLater(portRangeError());

@@ -1,12 +1,19 @@
 #pragma once
 
 #include "core/gameHost.h"
+#include "core/styleFileNames.h"
 
 #include <QRegularExpression>
 #include <QStringList>
 
 #include <functional>
 #include <utility>
+
+// The call that a request to play one of a style's sounds is recorded as.
+inline QString soundCall(std::string_view file)
+{
+    return QStringLiteral("sound ") + styleFiles::name(file);
+}
 
 // The rest of the program as a recorder: each call the game's rules make of it, in order, as
 // a line of text, so a test sees what the core asked for. A test that needs a real part

@@ -2,6 +2,7 @@
 
 #include "core/modDefs.h"
 #include "core/numbers.h"
+#include "core/settingBounds.h"
 #include "ui/dialogPresets.h"
 #include "ui/dialogTitleBar.h"
 #include "ui/placed.h"
@@ -28,17 +29,17 @@
 
 namespace {
 
-constexpr double SmallestBoard = 1;
-constexpr double LargestBoard = 48;
-constexpr double FewestCellsToWin = 1;
-constexpr double FewestObstacles = 0;
-constexpr int MaxNameLength = 32;
+using settingBounds::FewestCellsToWin;
+using settingBounds::FewestObstacles;
+using settingBounds::LargestBoard;
+using settingBounds::obstacleLimit;
+using settingBounds::SmallestBoard;
 
-// Nine tenths of the squares, so that some are always left to play on.
-double obstacleLimit(double boardSize)
-{
-    return roundHalfEven(boardSize * boardSize * 0.9);
-}
+constexpr int MaxNameLength = 32;
+constexpr int32_t DesignedPort = 5011;   // both port boxes open on it
+
+// The board boxes open on the settings' values at start.
+const Settings AtStart;
 
 double numberIn(const QLineEdit *box)
 {
@@ -205,11 +206,13 @@ void frmNewGame::createBoardFrame()
 {
     framBoard = placed(new QGroupBox(QStringLiteral("Board"), this), "framBoard", twipsRect(60, 60, 4995, 1515));
     lblBoardSize = label("lblBoardSize", QStringLiteral("Size"), twipsRect(240, 420, 1095, 195), framBoard);
-    txtBoardSize = textBox("txtBoardSize", QStringLiteral("8"), twipsRect(1320, 360, 495, 255), lblBoardSize);
+    txtBoardSize = textBox("txtBoardSize", wholeNumber(AtStart.BoardWidth), twipsRect(1320, 360, 495, 255),
+                           lblBoardSize);
     lblWinCells = label("lblWinCells", QStringLiteral("Cells to win"), twipsRect(240, 720, 1035, 195), framBoard);
-    txtCellsWin = textBox("txtCellsWin", QStringLiteral("4"), twipsRect(1320, 660, 495, 255), lblWinCells);
+    txtCellsWin = textBox("txtCellsWin", wholeNumber(AtStart.CellsToWin), twipsRect(1320, 660, 495, 255), lblWinCells);
     lblObstacles = label("lblObstacles", QStringLiteral("Obstacles"), twipsRect(240, 1020, 795, 195), framBoard);
-    txtObstacles = textBox("txtObstacles", QStringLiteral("12"), twipsRect(1320, 960, 495, 255), lblObstacles);
+    txtObstacles = textBox("txtObstacles", wholeNumber(AtStart.ObstacleCount), twipsRect(1320, 960, 495, 255),
+                           lblObstacles);
     lblStyle = label("lblStyle", QStringLiteral("Style"), twipsRect(2700, 300, 435, 195), framBoard);
     cmbStyle = placed(new QComboBox(framBoard), "cmbStyle", twipsRect(2700, 540, 1995, 315));
     cmbStyle->addItem(QStringLiteral("Default"));
@@ -243,13 +246,13 @@ void frmNewGame::createRemoteFrame()
     optServer = placed(new QRadioButton(QStringLiteral("Server"), framRemote), "optServer",
                        twipsRect(300, 840, 1695, 195));
     lblServerPort = label("lblServerPort", QStringLiteral("Port"), twipsRect(720, 1140, 435, 195), framRemote);
-    txtServerPort = textBox("txtServerPort", QStringLiteral("5011"), twipsRect(1680, 1080, 675, 255), lblServerPort);
+    txtServerPort = textBox("txtServerPort", wholeNumber(DesignedPort), twipsRect(1680, 1080, 675, 255), lblServerPort);
     optClient = placed(new QRadioButton(QStringLiteral("Client"), framRemote), "optClient",
                        twipsRect(300, 1560, 1215, 195));
     lblIP = label("lblIP", QStringLiteral("IP adress"), twipsRect(720, 1860, 675, 195), framRemote);
     txtIP = textBox("txtIP", QStringLiteral("127.0.0.1"), twipsRect(1680, 1800, 1035, 255), lblIP);
     lblClientPort = label("lblClientPort", QStringLiteral("Port"), twipsRect(3180, 1860, 375, 195), framRemote);
-    txtClientPort = textBox("txtClientPort", QStringLiteral("5011"), twipsRect(3720, 1800, 675, 285), lblClientPort);
+    txtClientPort = textBox("txtClientPort", wholeNumber(DesignedPort), twipsRect(3720, 1800, 675, 285), lblClientPort);
 }
 
 void frmNewGame::createButtons()
@@ -400,20 +403,20 @@ void frmNewGame::UpdateRemoteControls()
 
 void frmNewGame::txtBoardSize_Change()
 {
-    boundBelow(txtBoardSize, SmallestBoard, QStringLiteral("1"));
-    boundAbove(txtBoardSize, LargestBoard, QStringLiteral("48"));
+    boundBelow(txtBoardSize, SmallestBoard, wholeNumber(SmallestBoard));
+    boundAbove(txtBoardSize, LargestBoard, wholeNumber(LargestBoard));
 }
 
 void frmNewGame::txtCellsWin_Change()
 {
-    boundBelow(txtCellsWin, FewestCellsToWin, QStringLiteral("1"));
+    boundBelow(txtCellsWin, FewestCellsToWin, wholeNumber(FewestCellsToWin));
     const double boardSize = numberIn(txtBoardSize);
     boundAbove(txtCellsWin, boardSize, shortestDecimal(boardSize));
 }
 
 void frmNewGame::txtObstacles_Change()
 {
-    boundBelow(txtObstacles, FewestObstacles, QStringLiteral("0"));
+    boundBelow(txtObstacles, FewestObstacles, wholeNumber(FewestObstacles));
     const double limit = obstacleLimit(numberIn(txtBoardSize));
     boundAbove(txtObstacles, limit, wholeNumber(limit));
 }

@@ -1,5 +1,6 @@
 #include "boardText.h"
 #include "core/modGame.h"
+#include "core/styleFileNames.h"
 #include "view/paintingHost.h"
 #include "privateAudioServer.h"
 #include "sinkRecording.h"
@@ -172,11 +173,13 @@ void tst_soundPlayback::gameInABrokenStyleLeavesTheNextGamesSounds()
     TestStyles styles;
     State state;
     PaintingHost host(state, styles.path());
+    const QString no = styleFiles::name(styleFiles::No);
+    const QString mark = styleFiles::name(styleFiles::Mark);
     TestStyleFolder broken(styles.path(), QStringLiteral("Broken"));
-    broken.putBytes(QStringLiteral("no.wav"), {});
-    broken.putBytes(QStringLiteral("mark.wav"), waveFiles::cutShort());
+    broken.putBytes(no, {});
+    broken.putBytes(mark, waveFiles::cutShort());
     TestStyleFolder good(styles.path(), QStringLiteral("Good"));
-    for (const QString sound : {"mark.wav", "no.wav"})
+    for (const QString &sound : {mark, no})
         good.putBytes(sound, waveFiles::tone(0.05));
     state.settings.PlaySounds = true;
     state.settings.CellsToWin = 3;
@@ -198,8 +201,7 @@ void tst_soundPlayback::gameInABrokenStyleLeavesTheNextGamesSounds()
             QVERIFY(played.wait(5000));
     }
 
-    const QList<QVariantList> sounds = {{broken.path(QStringLiteral("no.wav"))}, {broken.path(QStringLiteral("mark.wav"))},
-                                        {good.path(QStringLiteral("no.wav"))}, {good.path(QStringLiteral("mark.wav"))}};
+    const QList<QVariantList> sounds = {{broken.path(no)}, {broken.path(mark)}, {good.path(no)}, {good.path(mark)}};
     QCOMPARE(requested, sounds);
     QCOMPARE(played, sounds.sliced(2));
     QCOMPARE(boardText(state), QStringLiteral("#..\n.X.\n...\n"));

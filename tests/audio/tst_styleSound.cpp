@@ -1,5 +1,6 @@
 #include "boardText.h"
 #include "core/modGame.h"
+#include "core/styleFileNames.h"
 #include "recordingHost.h"
 #include "audio/soundPlayer.h"
 #include "audio/styleSound.h"
@@ -39,6 +40,12 @@ QStringList requested(const QSignalSpy &spy)
     return files;
 }
 
+// A sound file's path inside the styles folder.
+QString inStyle(const char *style, std::string_view file)
+{
+    return QLatin1String(style) + QLatin1Char('/') + styleFiles::name(file);
+}
+
 } // namespace
 
 void tst_styleSound::eventsRequestTheirSounds_data()
@@ -51,15 +58,17 @@ void tst_styleSound::eventsRequestTheirSounds_data()
 
     const QStringList almostRow = {"XXX.", "OO..", "....", "...."};
     const QStringList almostFull = {"XOX", "XOO", "OX."};   // the last cell makes no line
-    QTest::newRow("a mark") << "Walnut" << true << emptyBoard(4) << QPoint(0, 0) << QStringList{"Walnut/mark.wav"};
+    using styleFiles::Lose, styleFiles::Mark, styleFiles::No, styleFiles::Win;
+    QTest::newRow("a mark") << "Walnut" << true << emptyBoard(4) << QPoint(0, 0)
+                            << QStringList{inStyle("Walnut", Mark)};
     QTest::newRow("a winning mark: mark, then win") << "Walnut" << true << almostRow << QPoint(3, 0)
-                                                    << QStringList{"Walnut/mark.wav", "Walnut/win.wav"};
+                                                    << QStringList{inStyle("Walnut", Mark), inStyle("Walnut", Win)};
     QTest::newRow("a tie: mark, then lose") << "Neon" << true << almostFull << QPoint(2, 2)
-                                            << QStringList{"Neon/mark.wav", "Neon/lose.wav"};
+                                            << QStringList{inStyle("Neon", Mark), inStyle("Neon", Lose)};
     QTest::newRow("a refused square: no") << "Walnut" << true << almostRow << QPoint(0, 0)
-                                          << QStringList{"Walnut/no.wav"};
+                                          << QStringList{inStyle("Walnut", No)};
     QTest::newRow("lower-case default is a style") << "default" << true << almostRow << QPoint(3, 0)
-                                                   << QStringList{"default/mark.wav", "default/win.wav"};
+                                                   << QStringList{inStyle("default", Mark), inStyle("default", Win)};
     QTest::newRow("Default is silent") << "Default" << true << almostRow << QPoint(3, 0) << QStringList{};
     QTest::newRow("sounds off are silent") << "Walnut" << false << almostRow << QPoint(3, 0) << QStringList{};
 }
@@ -94,9 +103,10 @@ void tst_styleSound::refusedClickSoundIsTheStyles()
     settings.PlaySounds = true;
     StyleSound sound(settings, stylesFolder);
     QSignalSpy spy(&sound.player(), &SoundPlayer::playRequested);
-    sound.PlayStyleSound(QStringLiteral("no.wav"));
-    sound.PlayStyleSound(QStringLiteral("no.wav"));   // a second request while the first may still play
-    QCOMPARE(requested(spy), (QStringList{"Neon/no.wav", "Neon/no.wav"}));
+    const QString no = styleFiles::name(styleFiles::No);
+    sound.PlayStyleSound(no);
+    sound.PlayStyleSound(no);   // a second request while the first may still play
+    QCOMPARE(requested(spy), (QStringList{inStyle("Neon", styleFiles::No), inStyle("Neon", styleFiles::No)}));
 }
 
 QTEST_MAIN(tst_styleSound)

@@ -153,9 +153,9 @@ void tst_controller::winningMarkHighlightsLogsAndAnnounces()
     game.play({{0, 0}});
 
     QCOMPARE(game.host.calls, (QStringList{QStringLiteral("log Tobrunk clicked cell (0, 0)"), QStringLiteral("draw 0,0"),
-                                          QStringLiteral("refresh"), QStringLiteral("sound mark.wav"),
+                                          QStringLiteral("refresh"), soundCall(styleFiles::Mark),
                                           QStringLiteral("highlight"), QStringLiteral("log Tobrunk has won the game!"),
-                                          QStringLiteral("sound win.wav"), QStringLiteral("box Tobrunk won the game!")}));
+                                          soundCall(styleFiles::Win), QStringLiteral("box Tobrunk won the game!")}));
     QCOMPARE(state.game.WinLine, (WinningLine{1, 0, true, 0, 0}));
     QVERIFY(!state.game.GameActive);
     QCOMPARE(state.game.CurrentPlayer, int16_t(0));   // the winner stays current
@@ -170,7 +170,7 @@ void tst_controller::winOnTheLastFreeCellIsNoTie()
 
     QCOMPARE(boardText(game.state), QStringLiteral("XOX\nOXO\nOXX\n"));
     QCOMPARE(game.state.game.WinLine, (WinningLine{1, 1, true, 0, 0}));
-    QVERIFY(!game.host.calls.contains(QStringLiteral("sound lose.wav")));
+    QVERIFY(!game.host.calls.contains(soundCall(styleFiles::Lose)));
     QCOMPARE(game.host.calls.last(), QStringLiteral("box Tobrunk won the game!"));
 }
 
@@ -204,7 +204,7 @@ void tst_controller::fullBoardWithoutALineIsATie()
 
     QCOMPARE(boardText(state), finalBoard);
     QCOMPARE(game.host.calls.mid(game.host.calls.size() - 3),
-             (QStringList{QStringLiteral("sound lose.wav"), QStringLiteral("log The game ended in a tie."),
+             (QStringList{soundCall(styleFiles::Lose), QStringLiteral("log The game ended in a tie."),
                           QStringLiteral("box It's a tie!")}));
     QVERIFY(!state.game.GameActive);
     QVERIFY(!state.game.WinLine.Found);
@@ -236,7 +236,7 @@ void tst_controller::refusedSquaresChangeNothing()
 
     QVERIFY(game.host.calls.isEmpty());
     game.play({square});
-    QCOMPARE(game.host.calls, QStringList{QStringLiteral("sound no.wav")});   // the refused click's sound
+    QCOMPARE(game.host.calls, QStringList{soundCall(styleFiles::No)});   // the refused click's sound
     QCOMPARE(boardText(state), board);
     QCOMPARE(state.game.MovesMade, int16_t(1));
     QCOMPARE(state.game.TurnNumber, int16_t(1));
@@ -266,7 +266,7 @@ void tst_controller::squareChosenWithoutAGameIsRefused()
 
     game.play({{1, 1}});
 
-    QCOMPARE(game.host.calls, QStringList{QStringLiteral("sound no.wav")});
+    QCOMPARE(game.host.calls, QStringList{soundCall(styleFiles::No)});
     QCOMPARE(boardText(game.state), QStringLiteral("X..\n...\n...\n"));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/styleFileNames.h"
+
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -14,6 +16,15 @@ public:
 
 private:
     QTemporaryDir m_folder;
+};
+
+// The colours of a style whose five bitmaps are each one colour.
+struct SolidColours {
+    QColor cell;
+    QColor x;
+    QColor o;
+    QColor obstacle;
+    QColor highlight = Qt::white;   // the AND with white leaves a cell as it is
 };
 
 // One style in a styles folder, made by a test: its files are what the test puts there.
@@ -33,6 +44,16 @@ public:
         QImage image(edge, edge, QImage::Format_RGB32);
         image.fill(colour);
         putImage(file, image);
+    }
+
+    // The five bitmaps, each of one colour.
+    void putSolidStyle(const SolidColours &colours)
+    {
+        putSolid(styleFiles::name(styleFiles::Cell), colours.cell);
+        putSolid(styleFiles::name(styleFiles::X), colours.x);
+        putSolid(styleFiles::name(styleFiles::O), colours.o);
+        putSolid(styleFiles::name(styleFiles::Obstacle), colours.obstacle);
+        putSolid(styleFiles::name(styleFiles::Highlight), colours.highlight);
     }
 
     void putImage(const QString &file, const QImage &image) { image.save(path(file), "BMP"); }

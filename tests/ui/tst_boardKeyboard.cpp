@@ -390,7 +390,7 @@ void tst_boardKeyboard::clickWithoutAGameChangesNoPixel()
     QTest::mouseClick(&board, Qt::LeftButton, {}, QPoint(60, 60));
 
     QCOMPARE(onScreen(board), before);
-    QCOMPARE(table.host.callsStartingWith(QStringLiteral("sound ")), QStringList{QStringLiteral("sound no.wav")});
+    QCOMPARE(table.host.callsStartingWith(QStringLiteral("sound ")), QStringList{soundCall(styleFiles::No)});
 }
 
 // On a square the game has framed, the cursor does not show; elsewhere it does, and on no

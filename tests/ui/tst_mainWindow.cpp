@@ -264,8 +264,7 @@ void tst_mainWindow::hugeWindowIsDrawnWithinBounds()
     const QSize clientArea(30000, 30000);
     TestStyles styles;
     TestStyleFolder style(styles.path(), QStringLiteral("tst_mainWindow"));
-    for (const QString file : {"cell.bmp", "x.bmp", "o.bmp", "obstacle.bmp", "highlight.bmp"})
-        style.putSolid(file, file == QLatin1String("cell.bmp") ? Qt::darkCyan : Qt::white);
+    style.putSolidStyle({Qt::darkCyan, Qt::white, Qt::white, Qt::white});
     State state;
     state.settings.StyleName = QStringLiteral("tst_mainWindow");
     PaintingHost host(state, styles.path());
@@ -428,13 +427,13 @@ void tst_mainWindow::clickBecomesTheSquareUnderIt()
 
     const QStringList &calls = table.host.calls;
     if (square == QPoint(-1, -1)) {
-        QCOMPARE(calls, QStringList{QStringLiteral("sound no.wav")});
+        QCOMPARE(calls, QStringList{soundCall(styleFiles::No)});
         QCOMPARE(boardText(table.state), before);
         QCOMPARE(window.lblCurrentPlayer->text(), QStringLiteral("Tobrunk"));
         QCOMPARE(window.lblCurrentTurn->text(), QStringLiteral("1"));
     } else {
         QVERIFY(calls.contains(QStringLiteral("log Tobrunk clicked cell (%1, %2)").arg(square.x()).arg(square.y())));
-        QVERIFY(!calls.contains(QStringLiteral("sound no.wav")));
+        QVERIFY(!calls.contains(soundCall(styleFiles::No)));
         QCOMPARE(window.lblCurrentPlayer->text(), QStringLiteral("Qel"));
         QCOMPARE(window.lblCurrentTurn->text(), QStringLiteral("2"));
     }
@@ -469,7 +468,7 @@ void tst_mainWindow::clickWithoutAGameIsRefused()
 
     click(table.window, QPointF(5, 5));
 
-    QCOMPARE(table.host.calls, QStringList{QStringLiteral("sound no.wav")});
+    QCOMPARE(table.host.calls, QStringList{soundCall(styleFiles::No)});
     QCOMPARE(boardText(table.state), before);
 }
 
@@ -487,7 +486,7 @@ void tst_mainWindow::statusAfterAWinStillNamesTheWinner()
     QCOMPARE(window.lblCurrentTurn->text(), QStringLiteral("3"));
     table.host.take();
     click(window, QPointF(125, 125));
-    QCOMPARE(table.host.calls, QStringList{QStringLiteral("sound no.wav")});
+    QCOMPARE(table.host.calls, QStringList{soundCall(styleFiles::No)});
 }
 
 void tst_mainWindow::clearingTheDebugSwitchRedraws()

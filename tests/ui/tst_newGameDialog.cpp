@@ -139,6 +139,8 @@ private slots:
     void tabAndOptionChooseModeAndControls();
     void boardFrameFollowsTheTabWhileClientIsChosen();
     void opensWithTheLocalPageOnTopAndServerChosen();
+    void boxesOpenWithTheDesignedTexts_data();
+    void boxesOpenWithTheDesignedTexts();
     void secondShowingKeepsTheFirstOnesState();
     void onlyAcceptEndsTheDialog();
     void styleListHoldsExtensionlessEntriesSorted();
@@ -412,6 +414,30 @@ void tst_newGameDialog::opensWithTheLocalPageOnTopAndServerChosen()
     QVERIFY(!dialog.cmdCancel->isEnabled());
     QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
     dialog.hide();
+}
+
+void tst_newGameDialog::boxesOpenWithTheDesignedTexts_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("size") << "txtBoardSize" << "8";
+    QTest::newRow("cells to win") << "txtCellsWin" << "4";
+    QTest::newRow("obstacles") << "txtObstacles" << "12";
+    QTest::newRow("player 1") << "txtPlayer1Name" << "Tobrunk";
+    QTest::newRow("player 2") << "txtPlayer2Name" << "Qel";
+    QTest::newRow("your name") << "txtYourName" << "Druvo";
+    QTest::newRow("server port") << "txtServerPort" << "5011";
+    QTest::newRow("address") << "txtIP" << "127.0.0.1";
+    QTest::newRow("client port") << "txtClientPort" << "5011";
+}
+
+void tst_newGameDialog::boxesOpenWithTheDesignedTexts()
+{
+    QFETCH(QString, box);
+    LoadedDialog loaded;
+    const auto *shown = loaded.dialog.findChild<QLineEdit *>(box);
+    QVERIFY(shown);
+    QTEST(shown->text(), "text");
 }
 
 void tst_newGameDialog::secondShowingKeepsTheFirstOnesState()

@@ -1,6 +1,7 @@
 #include "stylefiles/bmpFiles.h"
 #include "boardText.h"
 #include "core/modGame.h"
+#include "core/styleFileNames.h"
 #include "paintingHost.h"
 #include "stylefiles/specialFiles.h"
 #include "surfaceProbe.h"
@@ -136,11 +137,7 @@ Played playInStyle(const QString &stylesFolder, const QString &style, const Game
 
 void putGoodStyle(TestStyleFolder &style)
 {
-    style.putSolid(QStringLiteral("cell.bmp"), cellColour);
-    style.putSolid(QStringLiteral("x.bmp"), xColour);
-    style.putSolid(QStringLiteral("o.bmp"), oColour);
-    style.putSolid(QStringLiteral("obstacle.bmp"), obstacleColour);
-    style.putSolid(QStringLiteral("highlight.bmp"), Qt::white);
+    style.putSolidStyle({cellColour, xColour, oColour, obstacleColour});
 }
 
 // What takes the place of a good file: other bytes, no file at all, or no regular file.
@@ -201,18 +198,18 @@ void tst_styleFaults::brokenBitmapShowsTheDrawnCell_data()
     QTest::addColumn<QColor>("elsewhere");      // what the rest of the cell shows
     const QColor back = surfaceDrawing::toQColor(rgbColor(31, 31, 31));
     struct Bitmap {
-        const char *file;
+        std::string_view file;
         QPoint cell;
         const char *drawn;   // "cell": the whole cell; a colour: where it has that colour
         QColor ground;       // under the drawn content
         QColor padded;       // what a 1 x 1 bitmap's cell shows
     };
     const QList<Bitmap> bitmaps = {
-        {"cell.bmp", {7, 7}, "cell", back, back},
-        {"x.bmp", {5, 5}, "XColor", cellColour, back},
-        {"o.bmp", {0, 1}, "OColor", cellColour, back},
-        {"obstacle.bmp", {2, 2}, "ObstacleColor", cellColour, back},
-        {"highlight.bmp", {1, 0}, "HighlightColor", xColour, xColour},   // white padding keeps the X
+        {styleFiles::Cell, {7, 7}, "cell", back, back},
+        {styleFiles::X, {5, 5}, "XColor", cellColour, back},
+        {styleFiles::O, {0, 1}, "OColor", cellColour, back},
+        {styleFiles::Obstacle, {2, 2}, "ObstacleColor", cellColour, back},
+        {styleFiles::Highlight, {1, 0}, "HighlightColor", xColour, xColour},   // white padding keeps the X
     };
     const QByteArray good = bitmapFile(140);
     QList<std::pair<const char *, Fault>> failures = fileFaults();
@@ -226,7 +223,7 @@ void tst_styleFaults::brokenBitmapShowsTheDrawnCell_data()
              << std::pair{"OS/2 header, 16 bits in bit fields without masks", Fault{os2BitFields(16, false)}}
              << std::pair{"OS/2 header, 32 bits in bit fields without masks", Fault{os2BitFields(32, false)}};
     for (const Bitmap &bitmap : bitmaps) {
-        const QString file = QLatin1String(bitmap.file);
+        const QString file = styleFiles::name(bitmap.file);
         for (const auto &[failure, fault] : std::as_const(failures))
             QTest::newRow(qPrintable(file + QLatin1Char(' ') + QLatin1String(failure)))
                 << file << fault << bitmap.cell << bitmap.drawn << bitmap.ground;
@@ -279,9 +276,11 @@ void tst_styleFaults::brokenSoundLeavesTheGameAsItIs_data()
     QTest::addColumn<Fault>("fault");
     QList<std::pair<const char *, Fault>> failures = fileFaults();
     failures << std::pair{"garbage", Fault{garbage("RIFF")}} << std::pair{"cut short", Fault{waveFiles::cutShort()}};
-    for (const QString file : {"mark.wav", "win.wav", "lose.wav", "no.wav"})
+    for (const std::string_view sound : styleFiles::Sounds) {
+        const QString file = styleFiles::name(sound);
         for (const auto &[failure, fault] : std::as_const(failures))
             QTest::newRow(qPrintable(file + QLatin1Char(' ') + QLatin1String(failure))) << file << fault;
+    }
 }
 
 void tst_styleFaults::brokenSoundLeavesTheGameAsItIs()

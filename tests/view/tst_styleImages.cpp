@@ -1,5 +1,6 @@
 #include "stylefiles/bmpFiles.h"
 #include "boardText.h"
+#include "core/styleFileNames.h"
 #include "surfaceProbe.h"
 #include "stylefiles/testStyleFolder.h"
 #include "view/boardPainter.h"
@@ -42,6 +43,11 @@ private:
 
 namespace {
 
+const QString cellFile = styleFiles::name(styleFiles::Cell);
+const QString xFile = styleFiles::name(styleFiles::X);
+const QString oFile = styleFiles::name(styleFiles::O);
+const QString obstacleFile = styleFiles::name(styleFiles::Obstacle);
+const QString highlightFile = styleFiles::name(styleFiles::Highlight);
 const QColor cellColour(0xC8, 0x64, 0x32);
 const QColor xColour(0x10, 0x20, 0xA0);
 const QColor oColour(0x20, 0xA0, 0x10);
@@ -78,11 +84,7 @@ struct tst_styleImages::StyledBoard {
 void tst_styleImages::init()
 {
     m_board = std::make_unique<StyledBoard>();
-    m_board->style.putSolid(QStringLiteral("cell.bmp"), cellColour);
-    m_board->style.putSolid(QStringLiteral("x.bmp"), xColour);
-    m_board->style.putSolid(QStringLiteral("o.bmp"), oColour);
-    m_board->style.putSolid(QStringLiteral("obstacle.bmp"), obstacleColour);
-    m_board->style.putSolid(QStringLiteral("highlight.bmp"), Qt::white);
+    m_board->style.putSolidStyle({cellColour, xColour, oColour, obstacleColour});
     m_board->state.settings.StyleName = QStringLiteral("tst_styleImages");
 }
 
@@ -121,7 +123,7 @@ void tst_styleImages::highlightIsBitwiseAnd()
 {
     QFETCH(QColor, mask);
     QFETCH(QColor, expected);
-    m_board->style.putSolid(QStringLiteral("highlight.bmp"), mask);
+    m_board->style.putSolid(highlightFile, mask);
     startGame(emptyBoard());
 
     m_board->painter.HighlightCell(1, 0, m_board->state.palette.HighlightColor);
@@ -139,7 +141,7 @@ void tst_styleImages::largeBitmapGivesItsTopLeftSquare()
     for (int y = 0; y < 140; ++y)
         for (int x = 0; x < 140; ++x)
             large.setPixelColor(x, y, Qt::red);
-    m_board->style.putImage(QStringLiteral("cell.bmp"), large);
+    m_board->style.putImage(cellFile, large);
     startGame(emptyBoard());
     for (const QPoint point : {QPoint(42, 0), QPoint(83, 0), QPoint(42, 41), QPoint(83, 41), QPoint(63, 21)})
         QCOMPARE(m_board->probe.colourAt(point.x(), point.y()), value(Qt::red));
@@ -150,8 +152,8 @@ void tst_styleImages::smallBitmapIsPadded_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("highlight");
     QTest::addColumn<QColor>("beyond");
-    QTest::newRow("cell.bmp: the rest shows the background") << "cell.bmp" << false << QColor(31, 31, 31);
-    QTest::newRow("highlight.bmp: the rest leaves the cell") << "highlight.bmp" << true << cellColour;
+    QTest::addRow("%s: the rest shows the background", qPrintable(cellFile)) << cellFile << false << QColor(31, 31, 31);
+    QTest::addRow("%s: the rest leaves the cell", qPrintable(highlightFile)) << highlightFile << true << cellColour;
 }
 
 void tst_styleImages::smallBitmapIsPadded()
@@ -178,22 +180,24 @@ void tst_styleImages::failedImageIsDrawnAsDefault_data()
     QTest::addColumn<QString>("drawn");   // the drawn style's colour expected there; empty: the file's own
     const std::optional<QByteArray> missing;
     const QByteArray good = fromAnotherWriter();
-    QTest::newRow("cell.bmp missing: grid frame") << "cell.bmp" << missing << "." << QPoint(42, 21) << "GridColor";
-    QTest::newRow("cell.bmp missing: background") << "cell.bmp" << missing << "." << QPoint(63, 21) << "BackColor";
-    QTest::newRow("x.bmp missing") << "x.bmp" << missing << "X" << QPoint(56, 14) << "XColor";
-    QTest::newRow("o.bmp missing") << "o.bmp" << missing << "O" << QPoint(63, 4) << "OColor";
-    QTest::newRow("obstacle.bmp missing") << "obstacle.bmp" << missing << "#" << QPoint(63, 21) << "ObstacleColor";
-    QTest::newRow("highlight.bmp missing") << "highlight.bmp" << missing << "F" << QPoint(44, 21) << "HighlightColor";
-    QTest::newRow("x.bmp no BMP") << "x.bmp" << std::optional(QByteArray("BM but not really a bitmap\n")) << "X"
-                                  << QPoint(56, 14) << "XColor";
-    QTest::newRow("x.bmp truncated") << "x.bmp" << std::optional(good.left(good.size() / 2)) << "X" << QPoint(56, 14)
-                                     << "XColor";
-    QTest::newRow("x.bmp file size beyond the file")
-        << "x.bmp" << std::optional(patched(good, bmpFiles::FileSizeAt, uint32_t(good.size() + 1))) << "X"
-        << QPoint(56, 14) << "XColor";
-    QTest::newRow("x.bmp bad header size") << "x.bmp" << std::optional(patched(good, bmpFiles::HeaderSizeAt, 66))
-                                           << "X" << QPoint(56, 14) << "XColor";
-    QTest::newRow("x.bmp good, from another writer") << "x.bmp" << std::optional(good) << "X" << QPoint(56, 14) << "";
+    const auto row = [](const QString &file, const char *what) -> QTestData & {
+        return QTest::addRow("%s %s", qPrintable(file), what) << file;
+    };
+    row(cellFile, "missing: grid frame") << missing << "." << QPoint(42, 21) << "GridColor";
+    row(cellFile, "missing: background") << missing << "." << QPoint(63, 21) << "BackColor";
+    row(xFile, "missing") << missing << "X" << QPoint(56, 14) << "XColor";
+    row(oFile, "missing") << missing << "O" << QPoint(63, 4) << "OColor";
+    row(obstacleFile, "missing") << missing << "#" << QPoint(63, 21) << "ObstacleColor";
+    row(highlightFile, "missing") << missing << "F" << QPoint(44, 21) << "HighlightColor";
+    row(xFile, "no BMP") << std::optional(QByteArray("BM but not really a bitmap\n")) << "X" << QPoint(56, 14)
+                         << "XColor";
+    row(xFile, "truncated") << std::optional(good.left(good.size() / 2)) << "X" << QPoint(56, 14) << "XColor";
+    row(xFile, "file size beyond the file")
+        << std::optional(patched(good, bmpFiles::FileSizeAt, uint32_t(good.size() + 1))) << "X" << QPoint(56, 14)
+        << "XColor";
+    row(xFile, "bad header size") << std::optional(patched(good, bmpFiles::HeaderSizeAt, 66)) << "X" << QPoint(56, 14)
+                                  << "XColor";
+    row(xFile, "good, from another writer") << std::optional(good) << "X" << QPoint(56, 14) << "";
 }
 
 void tst_styleImages::failedImageIsDrawnAsDefault()
@@ -229,9 +233,9 @@ void tst_styleImages::failedImageIsDrawnAsDefault()
 void tst_styleImages::onlyExactDefaultIsTheDrawnStyle()
 {
     TestStyleFolder exact(m_board->styles.path(), QStringLiteral("Default"));
-    exact.putSolid(QStringLiteral("cell.bmp"), Qt::red);
+    exact.putSolid(cellFile, Qt::red);
     TestStyleFolder lower(m_board->styles.path(), QStringLiteral("default"));
-    lower.putSolid(QStringLiteral("cell.bmp"), Qt::blue);
+    lower.putSolid(cellFile, Qt::blue);
 
     m_board->state.settings.StyleName = QStringLiteral("Default");
     startGame(emptyBoard());
@@ -247,7 +251,7 @@ void tst_styleImages::styleIsReadAtEveryNewGame()
 {
     startGame(emptyBoard());
     QCOMPARE(m_board->probe.colourAt(21, 21), value(cellColour));
-    m_board->style.putSolid(QStringLiteral("cell.bmp"), Qt::green);
+    m_board->style.putSolid(cellFile, Qt::green);
     m_board->painter.RedrawBoard();
     QCOMPARE(m_board->probe.colourAt(21, 21), value(cellColour));   // held until the next game
     startGame(emptyBoard());
