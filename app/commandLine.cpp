@@ -1,6 +1,7 @@
 #include "app/commandLine.h"
 
 #include "app/terminalText.h"
+#include "core/settingBounds.h"
 #include "core/numbers.h"
 
 #include <QLocale>
@@ -82,7 +83,7 @@ void CommandLine::declareOptions()
     m_parser.addOptions({
         {{QStringLiteral("h"), help}, QStringLiteral("Show the options and exit.")},
         {{QStringLiteral("v"), version}, QStringLiteral("Print the version and exit.")},
-        {size, QStringLiteral("Preset the board's size, 1 to 48 squares a side."), QStringLiteral("squares")},
+        {size, QStringLiteral("Preset the board's size, %1.").arg(settingBounds::boardSizeText()), QStringLiteral("squares")},
         {cellsToWin, QStringLiteral("Preset how many marks in a row win."), QStringLiteral("count")},
         {obstacles, QStringLiteral("Preset how many squares obstacles block."), QStringLiteral("count")},
         {style, QStringLiteral("Preset the style: Default or the name of a style folder."), QStringLiteral("name")},
