@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 
 #include <algorithm>
@@ -18,6 +19,16 @@ int frameWidth(const QWidget *control, QStyle::PixelMetric metric)
     return control->style()->pixelMetric(metric, nullptr, control);
 }
 
+// Where the style draws the chosen entry, around its arrow and inside its bevel.
+int editFieldHeight(const QComboBox *list, int height)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.rect = QRect(0, 0, list->width(), height);
+    option.frame = list->hasFrame();
+    return list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).height();
+}
+
 // Whether the text of a control shows whole at that height: a line of the font inside the
 // control's frame. A label asks for exactly the room its text and frame need; a check box or
 // an option button draws its text across its whole height.
@@ -28,8 +39,8 @@ bool textFits(const QWidget *control, int height)
         return height >= control->sizeHint().height();
     if (const auto *box = qobject_cast<const QLineEdit *>(control))
         return height - (box->hasFrame() ? 2 * frameWidth(box, QStyle::PM_DefaultFrameWidth) : 0) >= line;
-    if (qobject_cast<const QComboBox *>(control))
-        return height - 2 * frameWidth(control, QStyle::PM_ComboBoxFrameWidth) >= line;
+    if (const auto *list = qobject_cast<const QComboBox *>(control))
+        return editFieldHeight(list, height) >= line;
     if (qobject_cast<const QPushButton *>(control))
         return height - 2 * frameWidth(control, QStyle::PM_DefaultFrameWidth) >= line;
     if (qobject_cast<const QAbstractButton *>(control))
