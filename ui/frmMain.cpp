@@ -122,6 +122,11 @@ void frmMain::createControls()
     m_captions.add({lblChat, txtCommand});
     m_captions.addColumn({lblCurrentPlayer, lblCurrentTurn});
     m_captions.fit();
+    // The layout places the switch and the message line, and sizes the status frame.
+    m_heights.addFrame(framStatus, {lblCurrentPlayerStat, lblCurrentPlayer, lblCurrentTurnStat, lblCurrentTurn, chkDebugRow},
+                       CaptionHeights::FrameHeight::SetByLayout);
+    m_heights.addFrame(client, {lblChat, txtCommand}, CaptionHeights::FrameHeight::SetByLayout);
+    fitHeights();
     setTabOrder();
 }
 
@@ -284,12 +289,15 @@ void frmMain::resizeEvent(QResizeEvent *event)
     requestPaint();
 }
 
-// A new font, from the desktop or set on the window, needs room of its own for the captions.
+// A new font, from the desktop or set on the window, needs room of its own for the captions
+// and the texts.
 void frmMain::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::FontChange) {
+    // The designed font is set before the controls are made, and they start from it.
+    if (event->type() == QEvent::FontChange && centralWidget()) {
         m_captions.fit();
+        fitHeights();
         requestPaint();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/captionHeights.h"
 #include "ui/captionRows.h"
 #include "ui/modLog.h"
 
@@ -89,6 +90,8 @@ private:
     int32_t outerWidth() const;
     int32_t outerHeight() const;
     int32_t smallestStatusWidth() const;
+    int32_t messageLineGrowth() const;
+    void fitHeights();
     int32_t boardHeightInTwips(int32_t designedHeight) const;
 
     State &m_state;
@@ -96,6 +99,7 @@ private:
     NetConnection &m_net;
     MessageLog m_log;
     CaptionRows m_captions;
+    CaptionHeights m_heights;
     WaitCancelButton *m_cancelWait;
     bool m_paintRequested = false;
 };

@@ -81,6 +81,27 @@ int32_t frmMain::smallestStatusWidth() const
            180;
 }
 
+// How far a message line and caption grown for a larger font reach below their designed
+// bottoms (log bottom + 345 twips); the status frame and the board give up that height.
+int32_t frmMain::messageLineGrowth() const
+{
+    return std::max({0, 30 + heightOf(txtCommand) - 345, 90 + heightOf(lblChat) - 345});
+}
+
+// Grows the controls whose text needs more height, and keeps the window no smaller than lets
+// the status frame hold its rows above its switch, a gap apart, with the switch's designed
+// margin below it: the designed minimum, unless the font is very large.
+void frmMain::fitHeights()
+{
+    m_heights.fit();
+    int32_t rows = 0;
+    for (const QWidget *row : {lblCurrentPlayerStat, lblCurrentPlayer, lblCurrentTurnStat, lblCurrentTurn})
+        rows = std::max(rows, topOf(row) + heightOf(row));
+    const int32_t smallestStatus = rows + twips(CaptionRows::Gap) + heightOf(chkDebugRow) + 225;
+    const int32_t smallestClient = smallestStatus + 2610 - FrameHeightTwips + messageLineGrowth();
+    centralWidget()->setMinimumHeight(std::max(pixels(5610 - FrameHeightTwips), pixels(smallestClient)));
+}
+
 // The board as designed fills the picture, which is as tall as the status frame. Where that
 // board leaves the frame beside it no width at all, the board gets the largest cell size
 // whose squares all fit beside a frame wide enough for its controls (and within the designed
@@ -125,12 +146,13 @@ bool frmMain::layOutPass()
     setHeight(picBoard, boardHeightInTwips(designedBoardHeight));
     fitCellsToPicture(m_state, picBoard->height());
     setWidth(framStatus, outerWidth() - boardWidthInTwips(m_state) - 390);
-    setHeight(framStatus, outerHeight() - 2610);
+    setHeight(framStatus, outerHeight() - 2610 - messageLineGrowth());
     // The name box and the message line keep their right edges where the design has them
     // (frame width - 1560 and log width - caption width - 225, from their designed left
     // edges), also when a grown caption has moved them right.
     setWidth(lblCurrentPlayer, widthOf(framStatus) - 180 - leftOf(lblCurrentPlayer));
-    setTop(chkDebugRow, topOf(framStatus) + heightOf(framStatus) - 360);
+    // The switch keeps its designed bottom (360 - 195 twips above the frame's end) when it grows.
+    setTop(chkDebugRow, topOf(framStatus) + heightOf(framStatus) - 165 - heightOf(chkDebugRow));
     setTop(rtfLog, designedBoardHeight + 120);   // where the designed board ends, also below a smaller one
     setWidth(rtfLog, outerWidth() - 225);
     setWidth(txtCommand, leftOf(rtfLog) + widthOf(rtfLog) - leftOf(txtCommand));

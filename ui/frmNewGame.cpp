@@ -131,11 +131,13 @@ frmNewGame::frmNewGame(State &state, QString stylesFolder, QWidget *parent)
     createLocalFrame();
     createRemoteFrame();
     createButtons();
-    fitCaptions();
-    m_built = true;
-    connectEvents();
+    // Before the fits, so that the bar is part of the design they start from.
     if (DialogTitleBar::neededOn(QGuiApplication::platformName()))
         new DialogTitleBar(this);
+    fitCaptions();
+    fitHeights();
+    m_built = true;
+    connectEvents();
 }
 
 // Each caption with the controls that follow it on its line.
@@ -159,6 +161,21 @@ void frmNewGame::fitCaptions()
     m_captions.addColumn({txtServerPort, txtIP});
     m_captions.fit();
     fitFramesToControls();
+}
+
+// Each frame with the controls in it, the frames inside others first; the pages lie on the
+// tab strip.
+void frmNewGame::fitHeights()
+{
+    const auto controlsIn = [](QWidget *frame) { return frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly); };
+    for (QWidget *frame : std::initializer_list<QWidget *>{framBoard, framLocal, framRemote})
+        m_heights.addFrame(frame, controlsIn(frame));
+    m_heights.addFrame(tabMode, {framLocal, framRemote});
+    QList<QWidget *> controls{framBoard, tabMode, cmdCancel, cmdAccept};
+    if (auto *bar = findChild<DialogTitleBar *>(QString(), Qt::FindDirectChildrenOnly))
+        controls.append(bar);
+    m_heights.addFrame(this, controls);
+    m_heights.fit();
 }
 
 // What grown captions pushed right stays inside its frame: the two pages, the tab strip and
@@ -192,12 +209,14 @@ void frmNewGame::narrowToLeftColumn()
     setFixedWidth(std::max(pixels(5205 - FrameWidthTwips), framBoard->geometry().right() + 1 + pixels(30)));
 }
 
-// A new font, from the desktop or set on the dialog, needs room of its own for the captions.
+// A new font, from the desktop or set on the dialog, needs room of its own for the captions
+// and the texts.
 void frmNewGame::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::FontChange && m_built) {
         m_captions.fit();
+        m_heights.fit();
         fitFramesToControls();
     }
 }

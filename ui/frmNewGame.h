@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/captionHeights.h"
 #include "ui/captionRows.h"
 
 #include <QDialog>
@@ -82,6 +83,7 @@ private:
     void createRemoteFrame();
     void createButtons();
     void fitCaptions();
+    void fitHeights();
     void fitFramesToControls();
     void narrowToLeftColumn();
     void connectEvents();
@@ -102,6 +104,7 @@ private:
     State &m_state;
     QString m_stylesFolder;
     CaptionRows m_captions;
+    CaptionHeights m_heights;
     bool m_built = false;    // its controls are made: a font set before then has nothing to fit
     bool m_loaded = false;   // narrowed to its left-hand column
 };

@@ -1,7 +1,16 @@
 #pragma once
 
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QList>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QString>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTest>
 #include <QWidget>
 
@@ -62,6 +71,94 @@ inline QString firstColumnOutOfLine(std::initializer_list<QList<QWidget *>> colu
                     .arg(column.first()->x())
                     .arg(control->objectName())
                     .arg(control->x());
+        }
+    }
+    return {};
+}
+
+namespace captionCheckDetail {
+
+// The controls a person sees, by the names the design gives them.
+inline QList<QWidget *> namedControls(const QWidget &window)
+{
+    QList<QWidget *> controls;
+    for (QWidget *control : window.findChildren<QWidget *>()) {
+        if (!control->objectName().isEmpty() && !control->objectName().startsWith(QLatin1String("qt_")) &&
+            !control->isWindow() && control->isVisibleTo(&window))
+            controls.append(control);
+    }
+    return controls;
+}
+
+// Where the style draws a control's text, as the control's own painting asks it; an empty
+// rectangle for a control that shows no text.
+inline QRect textArea(const QWidget *control)
+{
+    const QStyle *style = control->style();
+    if (const auto *label = qobject_cast<const QLabel *>(control))
+        return label->contentsRect();
+    if (const auto *box = qobject_cast<const QLineEdit *>(control)) {
+        QStyleOptionFrame option;
+        option.initFrom(box);
+        option.rect = box->rect();
+        option.lineWidth = box->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+        const QMargins margins = box->textMargins();
+        return style->subElementRect(QStyle::SE_LineEditContents, &option, box)
+            .adjusted(margins.left(), margins.top(), -margins.right(), -margins.bottom());
+    }
+    if (const auto *list = qobject_cast<const QComboBox *>(control)) {
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.rect = list->rect();
+        option.frame = list->hasFrame();
+        return style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    }
+    const auto buttonArea = [control, style](QStyle::SubElement element) {
+        QStyleOptionButton option;
+        option.initFrom(control);
+        option.rect = control->rect();
+        return style->subElementRect(element, &option, control);
+    };
+    if (qobject_cast<const QCheckBox *>(control))
+        return buttonArea(QStyle::SE_CheckBoxContents);
+    if (qobject_cast<const QRadioButton *>(control))
+        return buttonArea(QStyle::SE_RadioButtonContents);
+    if (qobject_cast<const QPushButton *>(control))
+        return buttonArea(QStyle::SE_PushButtonContents);
+    return {};
+}
+
+} // namespace captionCheckDetail
+
+// The first control whose text is cut off at its bottom: a line of its font is taller than
+// where the style draws the text, and the control is lower than Qt asks for it. Empty when
+// every text shows whole.
+inline QString firstClippedText(const QWidget &window)
+{
+    for (const QWidget *control : captionCheckDetail::namedControls(window)) {
+        const QRect area = captionCheckDetail::textArea(control);
+        const int line = control->fontMetrics().height();
+        if (area.isValid() && area.height() < line && control->height() < control->sizeHint().height())
+            return QStringLiteral("%1 shows %2 of a %3-pixel line")
+                .arg(control->objectName())
+                .arg(area.height())
+                .arg(line);
+    }
+    return {};
+}
+
+// The first two controls of one window or frame that lie over each other, where neither lies
+// wholly on the other (a page on its tab strip); empty when none do.
+inline QString firstOverlappingControls(const QWidget &window)
+{
+    const QList<QWidget *> controls = captionCheckDetail::namedControls(window);
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        for (qsizetype j = i + 1; j < controls.size(); ++j) {
+            const QRect a = controls[i]->geometry();
+            const QRect b = controls[j]->geometry();
+            if (controls[i]->parentWidget() == controls[j]->parentWidget() && a.intersects(b) && !a.contains(b) &&
+                !b.contains(a))
+                return controls[i]->objectName() + QStringLiteral(" lies over ") + controls[j]->objectName();
         }
     }
     return {};

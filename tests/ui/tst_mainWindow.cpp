@@ -157,6 +157,8 @@ private slots:
     void captionsLeaveRoomToTheirNeighbours();
     void controlsStayWholeAndInLine_data();
     void controlsStayWholeAndInLine();
+    void smallestSizeHoldsTheGrownControls_data();
+    void smallestSizeHoldsTheGrownControls();
     void controlsHaveAccessibleNames();
 };
 
@@ -318,10 +320,14 @@ void tst_mainWindow::sweptSizesLayOutWithoutOverlap()
         const auto check = [&where](bool holds, const char *what) {
             return holds ? QString() : where + QLatin1String(what);
         };
-        const DesignedLayout designed = designedLayout(clientArea, board);
+        // A message line and caption grown for the font take their room from the board and
+        // the status frame above them; the switch grows upwards from its designed bottom.
+        const int messageGrowth = std::max({0, window.txtCommand->height() - 21, window.lblChat->height() - 17});
+        const DesignedLayout designed = designedLayout(clientArea - QSize(0, messageGrowth), board);
+        const int debugGrowth = window.chkDebugRow->height() - 13;
         const QRect picture = window.picBoard->geometry();
         const int squares = board * state.metrics.CellSize;
-        const QString overlap = firstOverlap(window);
+        const QString overlap = firstOverlap(window) + firstOverlappingControls(window) + firstClippedText(window);
         QVERIFY2(overlap.isEmpty(), qPrintable(where + overlap));
         const QRect client(QPoint(0, 0), clientArea);
         QString fault = check(client.contains(QRect(picture.topLeft(), QSize(squares, squares))), "a square is outside");
@@ -336,7 +342,7 @@ void tst_mainWindow::sweptSizesLayOutWithoutOverlap()
         // What keeps its designed place either way.
         QVERIFY2(window.framStatus->geometry().top() == designed.status.top()
                      && window.framStatus->height() == designed.status.height(), qPrintable(where));
-        QVERIFY2(window.chkDebugRow->y() == designed.debugTop, qPrintable(where));
+        QVERIFY2(window.chkDebugRow->y() == designed.debugTop - debugGrowth, qPrintable(where));
         QVERIFY2(window.rtfLog->geometry() == designed.log, qPrintable(where));
         QVERIFY2(window.txtCommand->y() == designed.messageTop, qPrintable(where));
         QVERIFY2(window.lblChat->y() == designed.captionTop, qPrintable(where));
@@ -603,6 +609,41 @@ void tst_mainWindow::controlsStayWholeAndInLine()
     QVERIFY2(cutOff.isEmpty(), qPrintable(cutOff));
     const QString outOfLine = firstColumnOutOfLine({{window.lblCurrentPlayer, window.lblCurrentTurn}});
     QVERIFY2(outOfLine.isEmpty(), qPrintable(outOfLine));
+    const QString clipped = firstClippedText(window);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped));
+    const QString overlap = firstOverlappingControls(window);
+    QVERIFY2(overlap.isEmpty(), qPrintable(overlap));
+}
+
+void tst_mainWindow::smallestSizeHoldsTheGrownControls_data()
+{
+    addCaptionFontSizes();
+    QTest::newRow("28 points, more than the designed minimum holds") << 28.0;
+}
+
+// Dragged as small as it goes, the window still shows every text whole, the status frame holds
+// its rows above its switch from top to bottom, and nothing lies over anything else; at the
+// designed font and up to 14 points the smallest size is the designed one.
+void tst_mainWindow::smallestSizeHoldsTheGrownControls()
+{
+    QFETCH(qreal, points);
+    MainWindowTable table;
+    frmMain &window = table.window;
+    setPointSize(window, points);
+    QVERIFY(showWithClientArea(window, QSize(632, 473)));
+
+    window.resize(100, 100);
+    QVERIFY(waitForPaint(table));
+
+    if (points <= 14)
+        QCOMPARE(window.centralWidget()->size(), QSize(392, 328));
+    else
+        QVERIFY(window.centralWidget()->height() > 328);
+    const QString fault = firstOverlap(window) + firstOverlappingControls(window) + firstClippedText(window);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QVERIFY(window.lblCurrentTurn->geometry().bottom() + CaptionRows::Gap < window.chkDebugRow->y());
+    QVERIFY(window.chkDebugRow->geometry().bottom() < window.framStatus->height());
+    QVERIFY(window.txtCommand->geometry().bottom() < window.centralWidget()->height());
 }
 
 void tst_mainWindow::controlsHaveAccessibleNames()

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -153,6 +154,8 @@ private slots:
     void captionsLeaveRoomToTheirNeighbours();
     void controlsStayWholeAndInLine_data();
     void controlsStayWholeAndInLine();
+    void textsShowWholeAndNothingOverlaps_data();
+    void textsShowWholeAndNothingOverlaps();
     void opensCentredOnTheScreenEveryTime();
     void presetsAreTypedIntoTheBoxes();
     void presetModeOpensTheRemoteTab();
@@ -642,8 +645,39 @@ void tst_newGameDialog::controlsStayWholeAndInLine()
     QCOMPARE(d.framRemote->geometry(), d.framLocal->geometry());
     QCOMPARE(d.tabMode->geometry().right(), d.framBoard->geometry().right());
     if (points == 8.0)
-        QCOMPARE(d.width(), 339);   // as designed
+        QCOMPARE(d.size(), QSize(339, 345));   // as designed
     d.hide();
+}
+
+void tst_newGameDialog::textsShowWholeAndNothingOverlaps_data()
+{
+    addCaptionFontSizes();
+}
+
+// On both pages every text shows whole, the Board frame's title lies above its controls, the
+// tabs lie above the pages but for the edge the style lets a page cover, and no control lies
+// over another of its frame.
+void tst_newGameDialog::textsShowWholeAndNothingOverlaps()
+{
+    QFETCH(qreal, points);
+    LoadedDialog loaded;
+    frmNewGame &d = loaded.dialog;
+    setPointSize(d, points);
+
+    for (const frmNewGame::Tab tab : {frmNewGame::LocalTab, frmNewGame::RemoteTab}) {
+        d.tabMode->setCurrentIndex(tab);
+        const QString fault = firstClippedText(d) + firstOverlappingControls(d);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+    int firstTop = d.framBoard->height();
+    for (const QWidget *control : d.framBoard->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        firstTop = std::min(firstTop, control->y());
+    QVERIFY(d.framBoard->contentsRect().top() <= firstTop);
+    const int coveredByPage = d.tabMode->style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, d.tabMode);
+    QVERIFY(d.framLocal->y() - d.tabMode->y() >= d.tabMode->tabRect(0).height() - coveredByPage);
+    QVERIFY(d.framLocal->geometry().bottom() < d.tabMode->geometry().bottom());
+    QVERIFY(d.tabMode->geometry().bottom() < d.cmdAccept->y());
+    QVERIFY(d.cmdAccept->geometry().bottom() < d.height());
 }
 
 // Wherever its main window stands, and wherever the dialog was moved to the last time.
