@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
 #include <initializer_list>
@@ -11,8 +12,10 @@
 // designed grows to the right, and the controls after it on its row move right as far as it
 // grew into them, so that no control touches the one before it. Controls designed in one
 // column, one below the other, move together, so that they still share their left edge.
-// Captions are the labels without a frame, the check boxes and the option buttons; the other
-// controls only move.
+// Captions are the labels without a frame, the check boxes and the option buttons; a caption
+// keeps a space of its font between its text and the next control. A text box whose starting
+// text does not fit it grows to show that text whole, and pushes the controls after it in the
+// same way. The other controls only move.
 class CaptionRows {
 public:
     // The least room between two controls of a row: the narrowest gap of the design.
@@ -32,8 +35,10 @@ private:
         QPointer<QWidget> widget;
         int left;
         int width;
+        QString text;   // what a text box starts with; it is sized to show it whole
     };
 
+    static int captionWidth(const QList<Placed> &row, qsizetype index);
     static int widthOf(const QList<Placed> &row, qsizetype index);
     void placeRows();
     bool alignColumns();

@@ -140,14 +140,13 @@ frmNewGame::frmNewGame(State &state, QString stylesFolder, QWidget *parent)
     connectEvents();
 }
 
-// Each caption with the controls that follow it on its line.
+// Each caption with the controls that follow it on its line; the Style list and its caption
+// stand beside the board boxes, so a box that grows pushes them along.
 void frmNewGame::fitCaptions()
 {
-    m_captions.add({lblBoardSize, txtBoardSize});
-    m_captions.add({lblWinCells, txtCellsWin});
-    m_captions.add({lblObstacles, txtObstacles});
-    m_captions.add({lblStyle});
-    m_captions.add({chkPlaySounds});
+    m_captions.add({lblBoardSize, txtBoardSize, lblStyle});
+    m_captions.add({lblWinCells, txtCellsWin, cmbStyle});
+    m_captions.add({lblObstacles, txtObstacles, chkPlaySounds});
     m_captions.add({lblPlayer1, txtPlayer1Name, chkComputer1});
     m_captions.add({lblPlayer2, txtPlayer2Name, chkComputer2});
     m_captions.add({lblYourName, txtYourName});
@@ -156,6 +155,7 @@ void frmNewGame::fitCaptions()
     m_captions.add({optClient});
     m_captions.add({lblIP, txtIP, lblClientPort, txtClientPort});
     m_captions.addColumn({txtBoardSize, txtCellsWin, txtObstacles});
+    m_captions.addColumn({lblStyle, cmbStyle});
     m_captions.addColumn({txtPlayer1Name, txtPlayer2Name, txtYourName});
     m_captions.addColumn({chkComputer1, chkComputer2});
     m_captions.addColumn({txtServerPort, txtIP});

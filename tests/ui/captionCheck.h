@@ -14,10 +14,12 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <initializer_list>
 
-// The first place where a caption's text does not fit it, or where a control of a row
-// reaches the one after it; empty when every caption fits and every row keeps its gaps.
+// The first place where a caption's text does not fit it, where a control of a row reaches
+// the one after it, or where a caption's text comes closer to the next control than a space
+// of its font; empty when every caption fits and every row keeps its gaps.
 inline QString firstCrowding(std::initializer_list<QList<QWidget *>> rows, std::initializer_list<QWidget *> captions)
 {
     for (const QWidget *caption : captions) {
@@ -26,8 +28,13 @@ inline QString firstCrowding(std::initializer_list<QList<QWidget *>> rows, std::
     }
     for (const QList<QWidget *> &row : rows) {
         for (qsizetype i = 1; i < row.size(); ++i) {
-            if (row[i - 1]->geometry().right() + 1 >= row[i]->x())
-                return row[i - 1]->objectName() + QStringLiteral(" touches ") + row[i]->objectName();
+            const QWidget *before = row[i - 1];
+            if (before->geometry().right() + 1 >= row[i]->x())
+                return before->objectName() + QStringLiteral(" touches ") + row[i]->objectName();
+            const bool caption = std::find(captions.begin(), captions.end(), before) != captions.end();
+            const int space = before->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+            if (caption && before->x() + before->sizeHint().width() + space > row[i]->x())
+                return before->objectName() + QStringLiteral("'s text almost touches ") + row[i]->objectName();
         }
     }
     return {};
@@ -143,6 +150,30 @@ inline QString firstClippedText(const QWidget &window)
                 .arg(control->objectName())
                 .arg(area.height())
                 .arg(line);
+    }
+    return {};
+}
+
+// The first text box that does not show the whole of its text from the first character: the
+// text and the cursor after it are wider than where the box draws text, the contents inside
+// its frame and text margins less the 2 pixels a line edit keeps on either side. Empty when
+// every box shows its whole text.
+inline QString firstScrolledText(const QWidget &window)
+{
+    constexpr int inset = 2;
+    constexpr int cursor = 1;
+    for (const QWidget *control : captionCheckDetail::namedControls(window)) {
+        const auto *box = qobject_cast<const QLineEdit *>(control);
+        if (!box)
+            continue;
+        const int room = captionCheckDetail::textArea(box).width() - 2 * inset;
+        const int needed = box->fontMetrics().horizontalAdvance(box->text()) + cursor;
+        if (needed > room)
+            return QStringLiteral("%1 shows %2 of the %3 pixels of \"%4\"")
+                .arg(box->objectName())
+                .arg(room)
+                .arg(needed)
+                .arg(box->text());
     }
     return {};
 }

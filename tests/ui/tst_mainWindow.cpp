@@ -609,7 +609,7 @@ void tst_mainWindow::controlsStayWholeAndInLine()
     QVERIFY2(cutOff.isEmpty(), qPrintable(cutOff));
     const QString outOfLine = firstColumnOutOfLine({{window.lblCurrentPlayer, window.lblCurrentTurn}});
     QVERIFY2(outOfLine.isEmpty(), qPrintable(outOfLine));
-    const QString clipped = firstClippedText(window);
+    const QString clipped = firstClippedText(window) + firstScrolledText(window);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped));
     const QString overlap = firstOverlappingControls(window);
     QVERIFY2(overlap.isEmpty(), qPrintable(overlap));

@@ -654,7 +654,7 @@ void tst_newGameDialog::textsShowWholeAndNothingOverlaps_data()
     addCaptionFontSizes();
 }
 
-// On both pages every text shows whole, the Board frame's title lies above its controls, the
+// On both pages every text shows whole, each box's from its first character, the Board frame's title lies above its controls, the
 // tabs lie above the pages but for the edge the style lets a page cover, and no control lies
 // over another of its frame.
 void tst_newGameDialog::textsShowWholeAndNothingOverlaps()
@@ -666,7 +666,7 @@ void tst_newGameDialog::textsShowWholeAndNothingOverlaps()
 
     for (const frmNewGame::Tab tab : {frmNewGame::LocalTab, frmNewGame::RemoteTab}) {
         d.tabMode->setCurrentIndex(tab);
-        const QString fault = firstClippedText(d) + firstOverlappingControls(d);
+        const QString fault = firstClippedText(d) + firstScrolledText(d) + firstOverlappingControls(d);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
     int firstTop = d.framBoard->height();
