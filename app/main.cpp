@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Krellum developers
+// SPDX-License-Identifier: MIT
+
 #include "app/commandLine.h"
 #include "app/program.h"
 #include "app/styleNames.h"

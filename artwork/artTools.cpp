@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Krellum developers
+// SPDX-License-Identifier: MIT
+
 #include "artwork/artTools.h"
 
 #include "artwork/styleArt.h"

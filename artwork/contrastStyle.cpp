@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Krellum developers
+// SPDX-License-Identifier: MIT
+
 // "Contrast", for low vision: black on white only, every content told apart by its outline
 // (a bold cross, a bold ring, a solid block), and four sounds that differ in pitch, rhythm
 // and timbre. The ground is white and the ink black because the highlight can only

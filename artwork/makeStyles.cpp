@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Krellum developers
+// SPDX-License-Identifier: MIT
+
 // Writes the bundled style folders, one per style, into the folder given as the only
 // argument: five bitmaps and four wave files each, all made by this program.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Krellum developers
+// SPDX-License-Identifier: MIT
+
 // "Neon": a night-blue board of squares framed in ice-blue neon tube, marks bent from
 // magenta and cyan tube, a lime-lit block for an obstacle, and synthesiser sounds.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Krellum developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // artwork/: the build-time program that draws and synthesises the bundled styles into the

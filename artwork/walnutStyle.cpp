@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Krellum developers
+// SPDX-License-Identifier: MIT
+
 // "Walnut": a board of oiled wooden tiles with the marks carved in and stained, an iron
 // plate for an obstacle, and the knocks and marimba notes of wood.
 

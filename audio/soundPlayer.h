@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Krellum developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // audio/: the sounds a person hears. StyleSound chooses the style's file, this player reads

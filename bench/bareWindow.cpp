@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Krellum developers
+// SPDX-License-Identifier: MIT
+
 // The yardstick for the game's start-up: as little as a Qt Widgets program with a main
 // window and a menu can be.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Krellum developers
+// SPDX-License-Identifier: MIT
+
 // Reads the JSON reports of the benchmark programs (--benchmark_format=json) and prints
 // each figure beside its goal; exits with 1 when a goal is missed or a figure is missing.
 

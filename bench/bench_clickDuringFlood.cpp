@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Krellum developers
+// SPDX-License-Identifier: MIT
+
 #include "tests/net/clickProbe.h"
 #include "tests/net/loggingServer.h"
 #include "tests/net/peerFlood.h"

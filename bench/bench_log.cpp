@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Krellum developers
+// SPDX-License-Identifier: MIT
+
 #include "tests/processMemory.h"
 #include "tests/ui/logFlood.h"
 #include "ui/modLog.h"

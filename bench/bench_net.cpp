@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Krellum developers
+// SPDX-License-Identifier: MIT
+
 #include "net/chatLineFramer.h"
 #include "tests/net/loggingServer.h"
 #include "widgetBenchmarkMain.h"

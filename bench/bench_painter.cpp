@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Krellum developers
+// SPDX-License-Identifier: MIT
+
 #include "bundledStyles.h"
 #include "core/modDefs.h"
 #include "core/modGame.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Krellum developers
+// SPDX-License-Identifier: MIT
+
 // Measures, from outside, the time from a program's exec to its first top-level window
 // mapped, on a private Xvfb display, against a bare Qt window: the two start in turns, so
 // that both meet the same machine, and each is killed once its window is mapped. Writes

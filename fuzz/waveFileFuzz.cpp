@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Krellum developers
+// SPDX-License-Identifier: MIT
+
 #include "fuzzCheck.h"
 #include "stylefiles/waveFile.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Krellum developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // stylefiles/: reading and checking the files of a style folder, with no widget and no sound

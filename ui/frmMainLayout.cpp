@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Krellum developers
+// SPDX-License-Identifier: MIT
+
 // The main window's layout: the board fills the height left by the log, the status frame
 // takes the width the board leaves, and the log and the message line run along the bottom.
 // Everything is worked out in twips, in 32-bit arithmetic: a tall window with a large

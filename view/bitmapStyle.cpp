@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Krellum developers
+// SPDX-License-Identifier: MIT
+
 #include "view/bitmapStyle.h"
 
 #include "core/styleFileNames.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Krellum developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // view/: the board as a person sees it. The painter (this file) draws through surfaceDrawing

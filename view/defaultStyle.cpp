@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Krellum developers
+// SPDX-License-Identifier: MIT
+
 #include "view/defaultStyle.h"
 
 #include "core/modDefs.h"

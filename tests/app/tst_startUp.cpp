@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Krellum developers
+// SPDX-License-Identifier: MIT
+
 #include "app/program.h"
 #include "core/modDefs.h"
 #include "core/modMain.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Krellum developers
+// SPDX-License-Identifier: MIT
+
 #include "boardText.h"
 #include "core/modGame.h"
 #include "core/modMain.h"

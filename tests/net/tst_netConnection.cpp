@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Krellum developers
+// SPDX-License-Identifier: MIT
+
 #include "core/modDefs.h"
 #include "net/chatLineFramer.h"
 #include "net/netConnection.h"

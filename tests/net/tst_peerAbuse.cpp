@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Krellum developers
+// SPDX-License-Identifier: MIT
+
 #include "clickProbe.h"
 #include "loggingServer.h"
 #include "net/chatLineFramer.h"

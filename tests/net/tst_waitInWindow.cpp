@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Krellum developers
+// SPDX-License-Identifier: MIT
+
 #include "net/netConnection.h"
 #include "net/socketControl.h"
 #include "startGame.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Krellum developers
+// SPDX-License-Identifier: MIT
+
 #include "bmpFiles.h"
 #include "stylefiles/bmpHeader.h"
 #include "stylefiles/bmpRle.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Krellum developers
+// SPDX-License-Identifier: MIT
+
 #include "mainWindowTable.h"
 #include "view/boardAccessible.h"
 #include "view/boardPainter.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Krellum developers
+// SPDX-License-Identifier: MIT
+
 #include "logFlood.h"
 #include "processMemory.h"
 #include "ui/modLog.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Krellum developers
+// SPDX-License-Identifier: MIT
+
 #include "boardText.h"
 #include "surfaceProbe.h"
 #include "view/boardPainter.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Krellum developers
+// SPDX-License-Identifier: MIT
+
 #include "stylefiles/bmpFiles.h"
 #include "boardText.h"
 #include "core/modGame.h"
