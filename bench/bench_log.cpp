@@ -15,18 +15,27 @@
 
 namespace {
 
+// The program's log in a fresh log box, shown as the main window shows it.
+struct ShownLog {
+    ShownLog()
+    {
+        box.resize(600, 100);
+        box.show();
+        log.LogInit(&box);
+    }
+
+    QPlainTextEdit box;
+    MessageLog log;
+};
+
 // Appends the given number of lines to a fresh, visible log box.
 void logLines(benchmark::State &run)
 {
     const int lines = int(run.range(0));
     for (auto _ : run) {
-        QPlainTextEdit box;
-        box.resize(600, 100);
-        box.show();
-        MessageLog log;
-        log.LogInit(&box);
+        ShownLog shown;
         for (int line = 0; line < lines; ++line)
-            log.LogLine(QStringLiteral("Tobrunk clicked cell (3, 5)"));
+            shown.log.LogLine(QStringLiteral("Tobrunk clicked cell (3, 5)"));
         QApplication::processEvents();
     }
     run.counters["per_line"] = benchmark::Counter(double(lines), benchmark::Counter::kIsIterationInvariantRate |
@@ -54,16 +63,12 @@ void logMemory(benchmark::State &run, const LogFlood &flood)
 {
     const QString line(flood.length, u'x');
     for (auto _ : run) {
-        QPlainTextEdit box;
-        box.resize(600, 100);
-        box.show();
-        MessageLog log;
-        log.LogInit(&box);
+        ShownLog shown;
         QApplication::processEvents();
         const qint64 before = residentKiB();
         qint64 written = 0;
         for (int reading = 0; reading < int(flood.readings.size()); ++reading) {
-            floodLog(log, line, flood.readings[reading] - written);
+            floodLog(shown.log, line, flood.readings[reading] - written);
             written = flood.readings[reading];
             run.counters["kib_" + std::to_string(reading + 1)] = double(residentKiB() - before);
             run.counters["lines_" + std::to_string(reading + 1)] = double(written);
