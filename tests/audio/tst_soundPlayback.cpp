@@ -7,7 +7,7 @@
 #include "view/paintingHost.h"
 #include "privateAudioServer.h"
 #include "sinkRecording.h"
-#include "stylefiles/specialFiles.h"
+#include "stylefiles/unusualFiles.h"
 #include "stylefiles/styleSoundFile.h"
 #include "stylefiles/testStyleFolder.h"
 #include "audio/soundPlayer.h"

@@ -3,7 +3,7 @@
 
 #include "bmpFiles.h"
 #include "core/styleFileNames.h"
-#include "specialFiles.h"
+#include "unusualFiles.h"
 #include "testStyleFolder.h"
 #include "stylefiles/styleCheck.h"
 #include "unprivileged.h"

@@ -4,7 +4,7 @@
 #include "bmpFiles.h"
 #include "stylefiles/bmpHeader.h"
 #include "stylefiles/bmpRle.h"
-#include "specialFiles.h"
+#include "unusualFiles.h"
 #include "stylefiles/styleFile.h"
 #include "stylefiles/styleFolder.h"
 #include "stylefiles/waveFile.h"

@@ -6,7 +6,7 @@
 #include "core/modGame.h"
 #include "core/styleFileNames.h"
 #include "paintingHost.h"
-#include "stylefiles/specialFiles.h"
+#include "stylefiles/unusualFiles.h"
 #include "surfaceProbe.h"
 #include "stylefiles/testStyleFolder.h"
 #include "audio/soundPlayer.h"
