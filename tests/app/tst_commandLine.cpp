@@ -47,10 +47,23 @@ CommandLine read(const QStringList &options)
 const QString hostileName = QStringLiteral("/x\x1b]0;PWNED\a\x1b[31m");
 const QString hostileNameShown = QStringLiteral("/x\\e]0;PWNED\\a\\e[31m");
 
-bool holdsControlCharacterBesidesLineFeeds(const QString &text)
+// A control character, a format character or a line or paragraph separator: what a
+// terminal would take as a command or show otherwise than as itself.
+bool holdsUnshownCharacterBesidesLineFeeds(const QString &text)
 {
-    return std::any_of(text.cbegin(), text.cend(),
-                       [](QChar c) { return c.category() == QChar::Other_Control && c != u'\n'; });
+    const QList<uint> codes = text.toUcs4();
+    return std::any_of(codes.cbegin(), codes.cend(), [](uint code) {
+        switch (QChar::category(char32_t(code))) {
+        case QChar::Other_Control:
+            return code != u'\n';
+        case QChar::Other_Format:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return true;
+        default:
+            return false;
+        }
+    });
 }
 
 } // namespace
@@ -168,6 +181,23 @@ void tst_commandLine::controlCharactersAreEscaped_data()
     QTest::newRow("a line feed") << "one\ntwo" << "one\\ntwo" << "one\ntwo";
     QTest::newRow("others by their code") << QString::fromUtf16(u"\x01\x1f\x7f\x80\x9b\x9f")
                                           << "\\x01\\x1f\\x7f\\x80\\x9b\\x9f" << "\\x01\\x1f\\x7f\\x80\\x9b\\x9f";
+    const QString turned = QString::fromUtf16(u"Bob:\t\u202eevil.exe txt\u202c");
+    const QString turnedShown = QStringLiteral("Bob:\\t\\u202eevil.exe txt\\u202c");
+    QTest::newRow("a name turned round by a right-to-left override") << turned << turnedShown << turnedShown;
+    const QString bidiControls = QString::fromUtf16(u"\u061c\u200e\u200f\u202a\u202b\u202c\u202d\u202e\u2066\u2067\u2068\u2069");
+    const QString bidiControlsShown = QStringLiteral("\\u061c\\u200e\\u200f\\u202a\\u202b\\u202c\\u202d\\u202e"
+                                                     "\\u2066\\u2067\\u2068\\u2069");
+    QTest::newRow("every bidirectional control") << bidiControls << bidiControlsShown << bidiControlsShown;
+    QTest::newRow("line and paragraph separators") << QString::fromUtf16(u"one\u2028two\u2029")
+                                                   << "one\\u2028two\\u2029" << "one\\u2028two\\u2029";
+    const QString hidden = QString::fromUtf16(u"a\u00adb\u200bc\u200dd\u2060e\ufeff");
+    const QString hiddenShown = QStringLiteral("a\\u00adb\\u200bc\\u200dd\\u2060e\\ufeff");
+    QTest::newRow("format characters that show nothing") << hidden << hiddenShown << hiddenShown;
+    const QString tags = QString::fromUtf16(u"flag\U000E0001\U000E0067\U0001D173");
+    const QString tagsShown = QStringLiteral("flag\\U000e0001\\U000e0067\\U0001d173");
+    QTest::newRow("format characters beyond 16 bits") << tags << tagsShown << tagsShown;
+    const QString letters = QString::fromUtf16(u"\u05e9\u05dc\u05d5\u05dd \U0001F600 \U00020000");
+    QTest::newRow("right-to-left letters and characters beyond 16 bits stay") << letters << letters << letters;
 }
 
 void tst_commandLine::controlCharactersAreEscaped()
@@ -193,6 +223,8 @@ void tst_commandLine::programAnswersWithoutAWindow_data()
                                        << "krellum: Unknown option '--colour'.\n";
     QTest::newRow("an unknown option with control characters") << QStringList{"--" + hostileName} << 2
                                                                << "krellum: Unknown option '--" + hostileNameShown + "'.\n";
+    QTest::newRow("an unknown option turned round by a right-to-left override")
+        << QStringList{QString::fromUtf16(u"--\u202eevil\u2028")} << 2 << "krellum: Unknown option '--\\u202eevil\\u2028'.\n";
     QTest::newRow("a value that is no number") << QStringList{"--cells-to-win", "four"} << 2
                                               << "krellum: The value of --cells-to-win is not a number: 'four'.\n";
     QTest::newRow("a style that does not exist") << QStringList{"--style", "Nowhere"} << 2
@@ -254,7 +286,7 @@ void tst_commandLine::programAnswersWithoutAWindow()
     const QString standardError = QString::fromLocal8Bit(program.readAllStandardError());
     const QString &printed = exitCode == 2 ? standardError : standardOutput;
     QVERIFY2(printed.contains(output), qPrintable(printed));
-    QVERIFY2(!holdsControlCharacterBesidesLineFeeds(standardOutput + standardError), qPrintable(terminalText(printed)));
+    QVERIFY2(!holdsUnshownCharacterBesidesLineFeeds(standardOutput + standardError), qPrintable(terminalText(printed)));
 }
 
 // The README's example of --check-style, made as it says: Walnut with a PNG as o.bmp and no
