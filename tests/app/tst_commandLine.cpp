@@ -33,6 +33,8 @@ private slots:
     void controlCharactersAreEscaped();
     void programAnswersWithoutAWindow_data();
     void programAnswersWithoutAWindow();
+    void noDisplayIsToldInOneLine_data();
+    void noDisplayIsToldInOneLine();
     void readmeShowsWhatTheStyleCheckPrints();
 };
 
@@ -260,6 +262,18 @@ void tst_commandLine::programAnswersWithoutAWindow_data()
         << QStringList{"--check-style", QString("./abcdefg").repeated(600)} << 2 << "': path too long.\n";
 }
 
+// The environment of a terminal without a display, with the platform given and, for
+// Wayland's, a runtime folder of its own, which holds no display's socket.
+QProcessEnvironment withoutDisplay(const QString &platform, const QTemporaryDir &runtime)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    return environment;
+}
+
 // The real program with no display: those command lines must be answered before anything
 // would need one.
 void tst_commandLine::programAnswersWithoutAWindow()
@@ -270,12 +284,8 @@ void tst_commandLine::programAnswersWithoutAWindow()
     QTemporaryDir elsewhere;
     QProcess program;
     program.setWorkingDirectory(elsewhere.path());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     // The X11 platform fails at once without a display.
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    program.setProcessEnvironment(environment);
+    program.setProcessEnvironment(withoutDisplay(QStringLiteral("xcb"), elsewhere));
 
     program.start(QStringLiteral(KRELLUM_PROGRAM), options);
 
@@ -287,6 +297,49 @@ void tst_commandLine::programAnswersWithoutAWindow()
     const QString &printed = exitCode == 2 ? standardError : standardOutput;
     QVERIFY2(printed.contains(output), qPrintable(printed));
     QVERIFY2(!holdsUnshownCharacterBesidesLineFeeds(standardOutput + standardError), qPrintable(terminalText(printed)));
+}
+
+void tst_commandLine::noDisplayIsToldInOneLine_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("display");   // DISPLAY, when set
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("line");
+
+    const QString noDisplay =
+        QStringLiteral("krellum: There is no display to show the game on; set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland).\n");
+    QTest::newRow("X11") << "xcb" << QString() << QStringList{} << noDisplay;
+    QTest::newRow("Wayland") << "wayland" << QString() << QStringList{} << noDisplay;
+    QTest::newRow("a game preset on the command line") << "xcb" << QString() << QStringList{"--size", "8"} << noDisplay;
+    QTest::newRow("a display that is not running")
+        << "xcb" << ":4711" << QStringList{}
+        << "krellum: The display could not be opened (DISPLAY ':4711', QT_QPA_PLATFORM 'xcb'); set DISPLAY (X11) or "
+           "WAYLAND_DISPLAY (Wayland) to one that is running.\n";
+}
+
+// Where the game cannot open a window, it says so in one line, what to set included, and
+// ends with status 1: no abort, and none of the window system's own lines.
+void tst_commandLine::noDisplayIsToldInOneLine()
+{
+    QFETCH(QString, platform);
+    QFETCH(QString, display);
+    QFETCH(QStringList, options);
+    QFETCH(QString, line);
+    QTemporaryDir elsewhere;
+    QProcess program;
+    program.setWorkingDirectory(elsewhere.path());
+    QProcessEnvironment environment = withoutDisplay(platform, elsewhere);
+    if (!display.isEmpty())
+        environment.insert(QStringLiteral("DISPLAY"), display);
+    program.setProcessEnvironment(environment);
+
+    program.start(QStringLiteral(KRELLUM_PROGRAM), options);
+
+    QVERIFY(program.waitForFinished(20'000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), line);
+    QCOMPARE(program.readAllStandardOutput(), QByteArray());
 }
 
 // The README's example of --check-style, made as it says: Walnut with a PNG as o.bmp and no
