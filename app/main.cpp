@@ -5,6 +5,7 @@
 #include "app/program.h"
 #include "app/styleNames.h"
 #include "app/terminalText.h"
+#include "app/windowSystemStart.h"
 #include "core/modDefs.h"
 #include "core/modMain.h"
 #include "ui/styleList.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -107,12 +109,12 @@ int main(int argc, char *argv[])
     // Qt sees the program's name alone: the options are the game's, and Qt would take
     // --style for a widget style of its own.
     int programNameOnly = 1;
-    QApplication application(programNameOnly, argv);
+    const std::unique_ptr<QApplication> application = startWindowSystem(programNameOnly, argv);
     const QString stylesFolder = findStylesFolder(QCoreApplication::applicationDirPath());
     setApplicationIcon();
     boardAccessible::install();
     State state;
     Program program(state, stylesFolder, commandLine.presets());
     modMain::Main(state, program);
-    return application.exec();
+    return QApplication::exec();
 }

@@ -8,7 +8,6 @@
 #include "stylefiles/styleBitmap.h"
 
 #include <QImage>
-#include <QtGlobal>
 
 #include <cstring>
 
@@ -47,14 +46,8 @@ inline QImage decodedOver(const QByteArray &file, const QImage &canvas)
     return image;
 }
 
-// Qt's reader warns of palettes larger than the bit count indexes, which is no fault here
-// and would only slow the run down.
-inline void ignoreQtMessages(QtMsgType, const QMessageLogContext &, const QString &) {}
-
 inline void checkAcceptedBitmapIsDefined(const QByteArray &file)
 {
-    static const QtMessageHandler previous = qInstallMessageHandler(ignoreQtMessages);
-    Q_UNUSED(previous);
     if (bmpFault(file) != BitmapFault::None)
         return;
     QImage decoded;

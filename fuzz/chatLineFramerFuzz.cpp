@@ -46,18 +46,26 @@ QStringList framedInPieces(const QByteArray &bytes)
     return lines + framer.finish();
 }
 
+bool isBidirectionalControl(QChar character)
+{
+    const char16_t code = character.unicode();
+    return code == 0x061C || code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) ||
+           (code >= 0x2066 && code <= 0x2069);
+}
+
 bool breaksOrControls(QChar character)
 {
     if (character == u'\t')
         return false;
     return character.category() == QChar::Other_Control || character == QChar::LineSeparator ||
-           character == QChar::ParagraphSeparator || QChar::isNonCharacter(character.unicode());
+           character == QChar::ParagraphSeparator || QChar::isNonCharacter(character.unicode()) ||
+           isBidirectionalControl(character);
 }
 
 // What a line sent as `sent` (without its line feed) must be shown as.
 void checkLine(const QString &line, const QByteArray &sent)
 {
-    fuzzCheck(std::none_of(line.begin(), line.end(), breaksOrControls), "no control character but TAB, no line break");
+    fuzzCheck(std::none_of(line.begin(), line.end(), breaksOrControls), "no control character but TAB, no line break, no change of direction");
     const QString mark = ChatLineFramer::cutMark();
     fuzzCheck(line.size() <= ChatLineFramer::MaxLineBytes + mark.size(), "no line longer than the bound");
     if (sent.size() <= ChatLineFramer::MaxLineBytes) {

@@ -6,6 +6,7 @@
 #include "app/terminalText.h"
 #include "core/numbers.h"
 
+#include <QList>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -29,10 +30,21 @@ QStringList argumentsOf(const uint8_t *data, size_t size)
     return arguments;
 }
 
+// A control character, a format character or a line or paragraph separator.
 bool holdsControlCharacter(const QString &text, LineFeeds lineFeeds)
 {
-    return std::any_of(text.cbegin(), text.cend(), [&](QChar c) {
-        return c.category() == QChar::Other_Control && !(c == u'\n' && lineFeeds == LineFeeds::Kept);
+    const QList<uint> codes = text.toUcs4();
+    return std::any_of(codes.cbegin(), codes.cend(), [&](uint code) {
+        switch (QChar::category(char32_t(code))) {
+        case QChar::Other_Control:
+            return !(code == u'\n' && lineFeeds == LineFeeds::Kept);
+        case QChar::Other_Format:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return true;
+        default:
+            return false;
+        }
     });
 }
 

@@ -42,11 +42,20 @@ qsizetype characterBoundary(const QByteArray &line, char next)
     return incomplete ? lead : line.size();
 }
 
+// The characters that set the direction of the text after them: a peer could make a name
+// it sends read backwards, "txt.exe" as "exe.txt", and its own line seem to come from the
+// other side.
+bool isBidirectionalControl(char16_t code)
+{
+    return code == 0x061C || code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) ||
+           (code >= 0x2066 && code <= 0x2069);
+}
+
 bool isShown(QChar character)
 {
     // Noncharacters are never text; two of them mark frames in a QTextDocument, which
     // would break one log line into several.
-    if (QChar::isNonCharacter(character.unicode()))
+    if (QChar::isNonCharacter(character.unicode()) || isBidirectionalControl(character.unicode()))
         return false;
     switch (character.category()) {
     case QChar::Other_Control:

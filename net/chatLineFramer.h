@@ -27,8 +27,9 @@ public:
     // with the cut mark, so that the sender's log can show the same.
     static QString asReceived(const QString &line);
 
-    // The text without control characters other than TAB, and without the line and
-    // paragraph separators and noncharacters that would break one log line into several.
+    // The text without control characters other than TAB, without the line and paragraph
+    // separators and noncharacters that would break one log line into several, and without
+    // the bidirectional controls that would show it in another order than it was sent.
     static QString cleaned(const QString &text);
 
     // The lines that the given bytes complete, in order.

@@ -30,7 +30,9 @@
 // 8 bits a pixel; the pixels begin at the data offset, but never before what the reader
 // has read, since it does not go back. Alpha bit fields (compression 6) it refuses at every
 // size. A header size below 12 or beyond the file is refused here too: the reader would
-// read the OS/2 fields of such a header all the same, but no writer makes one.
+// read the OS/2 fields of such a header all the same, but no writer makes one. So are the
+// 52 and 56 bytes of BITMAPV2INFOHEADER and BITMAPV3INFOHEADER, which writers do make, as
+// a kind the reader does not take: it would find a height of 0 in them.
 
 namespace {
 
@@ -54,6 +56,13 @@ Number field(const QByteArray &file, qsizetype offset)
 bool hasWindowsFields(uint32_t infoSize)
 {
     return infoSize == 40 || infoSize == 64 || infoSize == 108 || infoSize == 124;
+}
+
+// BITMAPV2INFOHEADER and BITMAPV3INFOHEADER: Windows' 40 bytes with the colour masks after
+// them, and alpha's.
+bool isUntakenKind(uint32_t infoSize)
+{
+    return infoSize == 52 || infoSize == 56;
 }
 
 void readWindowsFields(const QByteArray &file, BmpHeader &header)
@@ -187,6 +196,8 @@ BitmapFault readBmpHeader(const QByteArray &file, BmpHeader &header)
     header.infoSize = field<uint32_t>(file, 14);
     if (header.infoSize < os2InfoSize || fileHeaderBytes + qint64(header.infoSize) > file.size())
         return BitmapFault::UnreadableHeader;
+    if (isUntakenKind(header.infoSize))
+        return BitmapFault::UntakenHeader;
     if (hasWindowsFields(header.infoSize))
         readWindowsFields(file, header);
     else

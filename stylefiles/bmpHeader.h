@@ -18,6 +18,7 @@ enum class BitmapFault {
     None,
     NotBmp,             // it does not begin as a BMP file does
     UnreadableHeader,   // its headers are cut short or say nothing that makes sense
+    UntakenHeader,      // a kind of information header that Qt's reader misreads (52 or 56 bytes)
     BadBitCount,        // a number of bits a pixel that no BMP has
     TooManyPixels,      // wider or taller than MaxBitmapEdge
     Truncated,          // shorter than its headers promise
@@ -42,7 +43,7 @@ struct BmpHeader {
 };
 
 // Reads the headers of a BMP file as Qt's reader reads them; the fault when there are none
-// to read.
+// to read. The sizes of the headers are read whenever the file is long enough for them.
 BitmapFault readBmpHeader(const QByteArray &file, BmpHeader &header);
 
 // Whether Qt's reader decodes the whole file with every pixel defined, as far as its bytes

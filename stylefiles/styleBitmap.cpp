@@ -6,8 +6,27 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
+#include <QtGlobal>
 
 namespace {
+
+// Qt's reader warns of a palette with more entries than the bit count can index, once for
+// every entry beyond them ("QImage::setColor: Index out of bound"), 254 lines for a 1-bit
+// bitmap whose header lists 256 colours. The loader judges a file by itself and the style
+// check says what such a palette means, so none of the reader's messages reaches the
+// terminal; they would stand between the lines of the report.
+class QtMessagesMuted {
+public:
+    QtMessagesMuted() : m_before(qInstallMessageHandler(ignore)) {}
+    ~QtMessagesMuted() { qInstallMessageHandler(m_before); }
+    QtMessagesMuted(const QtMessagesMuted &) = delete;
+    QtMessagesMuted &operator=(const QtMessagesMuted &) = delete;
+
+private:
+    static void ignore(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+    QtMessageHandler m_before;
+};
 
 QImage topLeftSquare(const QImage &bitmap, QColor padding)
 {
@@ -24,6 +43,7 @@ QImage topLeftSquare(const QImage &bitmap, QColor padding)
 
 bool decodeBmp(const QByteArray &file, QImage &bitmap)
 {
+    const QtMessagesMuted muted;
     QBuffer device;
     device.setData(file);
     device.open(QIODevice::ReadOnly);
@@ -38,11 +58,7 @@ StyleBitmap readStyleBitmap(const QString &path, QColor padding)
     result.fileFault = file.fault;
     if (file.fault != StyleFileFault::None)
         return result;
-    BmpHeader header;
-    if (readBmpHeader(file.bytes, header) == BitmapFault::None) {
-        result.size = header.size();
-        result.bitsPerPixel = header.bitsPerPixel;
-    }
+    readBmpHeader(file.bytes, result.header);
     result.bitmapFault = bmpFault(file.bytes);
     if (result.bitmapFault != BitmapFault::None)
         return result;

@@ -17,8 +17,7 @@ inline constexpr int styleBitmapEdge = 140;
 // A style bitmap as the game reads it: the square it copies onto the board, or why it has none.
 struct StyleBitmap {
     QImage image;   // null when the file is not used
-    QSize size;     // the bitmap's own size, once its header could be read
-    int bitsPerPixel = 0;   // and its bit count
+    BmpHeader header;   // as far as it could be read
     StyleFileFault fileFault = StyleFileFault::None;
     BitmapFault bitmapFault = BitmapFault::None;
 };

@@ -67,6 +67,12 @@ QString notOfItsKindText(const QString &kind, const QString &path, qint64 maxByt
     return format.isEmpty() ? QStringLiteral("not %1").arg(kind) : QStringLiteral("not %1: it is %2").arg(kind, format);
 }
 
+QString untakenHeaderText(uint32_t infoSize)
+{
+    const QString kind = infoSize == 52 ? QStringLiteral("BITMAPV2INFOHEADER") : QStringLiteral("BITMAPV3INFOHEADER");
+    return QStringLiteral("a %1 (a header of %2 bytes), a kind of header that Qt's reader does not take").arg(kind).arg(infoSize);
+}
+
 QString bitmapFaultText(const StyleBitmap &bitmap, const QString &path)
 {
     switch (bitmap.bitmapFault) {
@@ -74,11 +80,13 @@ QString bitmapFaultText(const StyleBitmap &bitmap, const QString &path)
         return notOfItsKindText(QStringLiteral("a BMP file"), path, MaxBitmapFileBytes);
     case BitmapFault::UnreadableHeader:
         return QStringLiteral("unreadable header");
+    case BitmapFault::UntakenHeader:
+        return untakenHeaderText(bitmap.header.infoSize);
     case BitmapFault::BadBitCount:
         return QStringLiteral("bad bit count: %1 bits a pixel, where a BMP has 1, 4, 8, 16, 24 or 32")
-            .arg(bitmap.bitsPerPixel);
+            .arg(bitmap.header.bitsPerPixel);
     case BitmapFault::TooManyPixels:
-        return QStringLiteral("too large: %1 pixels; %2").arg(sizeText(bitmap.size), bitmapLimits());
+        return QStringLiteral("too large: %1 pixels; %2").arg(sizeText(bitmap.header.size()), bitmapLimits());
     case BitmapFault::Truncated:
         return QStringLiteral("truncated: the file is shorter than its header says");
     case BitmapFault::BadRle:
@@ -104,13 +112,32 @@ QString usedBitmapText(QSize size, bool highlight)
         .arg(sizeText(size), sizeText(square), rest);
 }
 
+// What Qt's reader warns of, once for every entry too many: a palette with more colours than
+// the bit count can name. Only the first ones show; the others are no fault, but may be
+// colours the maker meant to see.
+QString paletteNote(const BmpHeader &header)
+{
+    if (header.bitsPerPixel > 8)
+        return QString();
+    const uint32_t indexable = 1u << header.bitsPerPixel;
+    if (header.coloursUsed <= indexable)
+        return QString();
+    return QStringLiteral("; its palette lists %1 colours, of which %2 bit%3 a pixel can show only the first %4")
+        .arg(header.coloursUsed)
+        .arg(header.bitsPerPixel)
+        .arg(header.bitsPerPixel == 1 ? QString() : QStringLiteral("s"))
+        .arg(indexable);
+}
+
 FileLine bitmapLine(const QString &folder, std::string_view file)
 {
     const QString name = styleFiles::name(file);
     const QString path = QDir(folder).filePath(name);
     const StyleBitmap bitmap = readStyleBitmap(path, Qt::white);
-    if (!bitmap.image.isNull())
-        return {name + QStringLiteral(": ") + usedBitmapText(bitmap.size, file == styleFiles::Highlight), true};
+    if (!bitmap.image.isNull()) {
+        const QString used = usedBitmapText(bitmap.header.size(), file == styleFiles::Highlight);
+        return {name + QStringLiteral(": ") + used + paletteNote(bitmap.header), true};
+    }
     const QString why = bitmap.fileFault != StyleFileFault::None
                             ? fileFaultText(bitmap.fileFault, path, MaxBitmapFileBytes, bitmapLimits())
                             : bitmapFaultText(bitmap, path);

@@ -79,7 +79,7 @@ WaveFault readFormat(QByteArrayView chunk, PcmFormat &format)
     if (chunk.size() < formatBytes)
         return WaveFault::UnreadableHeader;
     format.channels = field<uint16_t>(chunk, 2);
-    format.sampleRate = int(std::min<uint32_t>(field<uint32_t>(chunk, 4), INT32_MAX));
+    format.sampleRate = field<uint32_t>(chunk, 4);
     format.bitsPerSample = field<uint16_t>(chunk, 14);
     if (!isPcm(chunk))
         return WaveFault::NotPcm;

@@ -60,7 +60,9 @@ frmMain::frmMain(State &state, GameHost &host, NetConnection &net, QWidget *pare
     openCentred();
     connect(picBoard, &BoardSurface::mouseReleased, this, &frmMain::picBoard_MouseUp);
     connect(picBoard, &BoardSurface::squareChosen, this, &frmMain::placeMarkOn);
-    connect(chkDebugRow, &QCheckBox::clicked, this, &frmMain::chkDebugRow_Click);
+    // Every change of the box, not only a click: a screen reader's Toggle and code that sets
+    // it change it without one.
+    connect(chkDebugRow, &QCheckBox::stateChanged, this, &frmMain::chkDebugRow_Click);
     connectNetwork();
 }
 

@@ -33,6 +33,8 @@ private slots:
     void controlCharactersAreEscaped();
     void programAnswersWithoutAWindow_data();
     void programAnswersWithoutAWindow();
+    void noDisplayIsToldInOneLine_data();
+    void noDisplayIsToldInOneLine();
     void readmeShowsWhatTheStyleCheckPrints();
 };
 
@@ -47,10 +49,23 @@ CommandLine read(const QStringList &options)
 const QString hostileName = QStringLiteral("/x\x1b]0;PWNED\a\x1b[31m");
 const QString hostileNameShown = QStringLiteral("/x\\e]0;PWNED\\a\\e[31m");
 
-bool holdsControlCharacterBesidesLineFeeds(const QString &text)
+// A control character, a format character or a line or paragraph separator: what a
+// terminal would take as a command or show otherwise than as itself.
+bool holdsUnshownCharacterBesidesLineFeeds(const QString &text)
 {
-    return std::any_of(text.cbegin(), text.cend(),
-                       [](QChar c) { return c.category() == QChar::Other_Control && c != u'\n'; });
+    const QList<uint> codes = text.toUcs4();
+    return std::any_of(codes.cbegin(), codes.cend(), [](uint code) {
+        switch (QChar::category(char32_t(code))) {
+        case QChar::Other_Control:
+            return code != u'\n';
+        case QChar::Other_Format:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return true;
+        default:
+            return false;
+        }
+    });
 }
 
 } // namespace
@@ -168,6 +183,23 @@ void tst_commandLine::controlCharactersAreEscaped_data()
     QTest::newRow("a line feed") << "one\ntwo" << "one\\ntwo" << "one\ntwo";
     QTest::newRow("others by their code") << QString::fromUtf16(u"\x01\x1f\x7f\x80\x9b\x9f")
                                           << "\\x01\\x1f\\x7f\\x80\\x9b\\x9f" << "\\x01\\x1f\\x7f\\x80\\x9b\\x9f";
+    const QString turned = QString::fromUtf16(u"Bob:\t\u202eevil.exe txt\u202c");
+    const QString turnedShown = QStringLiteral("Bob:\\t\\u202eevil.exe txt\\u202c");
+    QTest::newRow("a name turned round by a right-to-left override") << turned << turnedShown << turnedShown;
+    const QString bidiControls = QString::fromUtf16(u"\u061c\u200e\u200f\u202a\u202b\u202c\u202d\u202e\u2066\u2067\u2068\u2069");
+    const QString bidiControlsShown = QStringLiteral("\\u061c\\u200e\\u200f\\u202a\\u202b\\u202c\\u202d\\u202e"
+                                                     "\\u2066\\u2067\\u2068\\u2069");
+    QTest::newRow("every bidirectional control") << bidiControls << bidiControlsShown << bidiControlsShown;
+    QTest::newRow("line and paragraph separators") << QString::fromUtf16(u"one\u2028two\u2029")
+                                                   << "one\\u2028two\\u2029" << "one\\u2028two\\u2029";
+    const QString hidden = QString::fromUtf16(u"a\u00adb\u200bc\u200dd\u2060e\ufeff");
+    const QString hiddenShown = QStringLiteral("a\\u00adb\\u200bc\\u200dd\\u2060e\\ufeff");
+    QTest::newRow("format characters that show nothing") << hidden << hiddenShown << hiddenShown;
+    const QString tags = QString::fromUtf16(u"flag\U000E0001\U000E0067\U0001D173");
+    const QString tagsShown = QStringLiteral("flag\\U000e0001\\U000e0067\\U0001d173");
+    QTest::newRow("format characters beyond 16 bits") << tags << tagsShown << tagsShown;
+    const QString letters = QString::fromUtf16(u"\u05e9\u05dc\u05d5\u05dd \U0001F600 \U00020000");
+    QTest::newRow("right-to-left letters and characters beyond 16 bits stay") << letters << letters << letters;
 }
 
 void tst_commandLine::controlCharactersAreEscaped()
@@ -193,6 +225,8 @@ void tst_commandLine::programAnswersWithoutAWindow_data()
                                        << "krellum: Unknown option '--colour'.\n";
     QTest::newRow("an unknown option with control characters") << QStringList{"--" + hostileName} << 2
                                                                << "krellum: Unknown option '--" + hostileNameShown + "'.\n";
+    QTest::newRow("an unknown option turned round by a right-to-left override")
+        << QStringList{QString::fromUtf16(u"--\u202eevil\u2028")} << 2 << "krellum: Unknown option '--\\u202eevil\\u2028'.\n";
     QTest::newRow("a value that is no number") << QStringList{"--cells-to-win", "four"} << 2
                                               << "krellum: The value of --cells-to-win is not a number: 'four'.\n";
     QTest::newRow("a style that does not exist") << QStringList{"--style", "Nowhere"} << 2
@@ -228,6 +262,18 @@ void tst_commandLine::programAnswersWithoutAWindow_data()
         << QStringList{"--check-style", QString("./abcdefg").repeated(600)} << 2 << "': path too long.\n";
 }
 
+// The environment of a terminal without a display, with the platform given and, for
+// Wayland's, a runtime folder of its own, which holds no display's socket.
+QProcessEnvironment withoutDisplay(const QString &platform, const QTemporaryDir &runtime)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    return environment;
+}
+
 // The real program with no display: those command lines must be answered before anything
 // would need one.
 void tst_commandLine::programAnswersWithoutAWindow()
@@ -238,12 +284,8 @@ void tst_commandLine::programAnswersWithoutAWindow()
     QTemporaryDir elsewhere;
     QProcess program;
     program.setWorkingDirectory(elsewhere.path());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     // The X11 platform fails at once without a display.
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    program.setProcessEnvironment(environment);
+    program.setProcessEnvironment(withoutDisplay(QStringLiteral("xcb"), elsewhere));
 
     program.start(QStringLiteral(KRELLUM_PROGRAM), options);
 
@@ -254,7 +296,50 @@ void tst_commandLine::programAnswersWithoutAWindow()
     const QString standardError = QString::fromLocal8Bit(program.readAllStandardError());
     const QString &printed = exitCode == 2 ? standardError : standardOutput;
     QVERIFY2(printed.contains(output), qPrintable(printed));
-    QVERIFY2(!holdsControlCharacterBesidesLineFeeds(standardOutput + standardError), qPrintable(terminalText(printed)));
+    QVERIFY2(!holdsUnshownCharacterBesidesLineFeeds(standardOutput + standardError), qPrintable(terminalText(printed)));
+}
+
+void tst_commandLine::noDisplayIsToldInOneLine_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("display");   // DISPLAY, when set
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("line");
+
+    const QString noDisplay =
+        QStringLiteral("krellum: There is no display to show the game on; set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland).\n");
+    QTest::newRow("X11") << "xcb" << QString() << QStringList{} << noDisplay;
+    QTest::newRow("Wayland") << "wayland" << QString() << QStringList{} << noDisplay;
+    QTest::newRow("a game preset on the command line") << "xcb" << QString() << QStringList{"--size", "8"} << noDisplay;
+    QTest::newRow("a display that is not running")
+        << "xcb" << ":4711" << QStringList{}
+        << "krellum: The display could not be opened (DISPLAY ':4711', QT_QPA_PLATFORM 'xcb'); set DISPLAY (X11) or "
+           "WAYLAND_DISPLAY (Wayland) to one that is running.\n";
+}
+
+// Where the game cannot open a window, it says so in one line, what to set included, and
+// ends with status 1: no abort, and none of the window system's own lines.
+void tst_commandLine::noDisplayIsToldInOneLine()
+{
+    QFETCH(QString, platform);
+    QFETCH(QString, display);
+    QFETCH(QStringList, options);
+    QFETCH(QString, line);
+    QTemporaryDir elsewhere;
+    QProcess program;
+    program.setWorkingDirectory(elsewhere.path());
+    QProcessEnvironment environment = withoutDisplay(platform, elsewhere);
+    if (!display.isEmpty())
+        environment.insert(QStringLiteral("DISPLAY"), display);
+    program.setProcessEnvironment(environment);
+
+    program.start(QStringLiteral(KRELLUM_PROGRAM), options);
+
+    QVERIFY(program.waitForFinished(20'000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), line);
+    QCOMPARE(program.readAllStandardOutput(), QByteArray());
 }
 
 // The README's example of --check-style, made as it says: Walnut with a PNG as o.bmp and no

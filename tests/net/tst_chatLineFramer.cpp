@@ -49,6 +49,15 @@ void tst_chatLineFramer::linesComeOutWhole_data()
         << QStringList{};
     QTest::newRow("line and paragraph separators dropped")
         << QByteArray("a\xe2\x80\xa8" "b\xe2\x80\xa9" "c\n") << QStringList{"abc"} << QStringList{};
+    QTest::newRow("a right-to-left override dropped")
+        << QString::fromUtf16(u"Bob:\t\u202eevil.exe txt\u202c\n").toUtf8() << QStringList{"Bob:\tevil.exe txt"}
+        << QStringList{};
+    QTest::newRow("every bidirectional control dropped")
+        << QString::fromUtf16(u"a\u061cb\u200ec\u200fd\u202ae\u202bf\u202cg\u202dh\u202ei\u2066j\u2067k\u2068l\u2069m\n").toUtf8()
+        << QStringList{"abcdefghijklm"} << QStringList{};
+    const QString joined = QString::fromUtf16(u"\U0001F469\u200d\U0001F52C Stra\u00adße \u05e9\u05dc\u05d5\u05dd");
+    QTest::newRow("joiners, soft hyphens and right-to-left letters stay")
+        << (joined + u'\n').toUtf8() << QStringList{joined} << QStringList{};
     QTest::newRow("multi-byte characters") << QByteArray("\xc3\xa4\xe2\x82\xac\xf0\x9f\x98\x80\n")
                                           << QStringList{QString::fromUtf8("ä€😀")} << QStringList{};
     QTest::newRow("invalid UTF-8 becomes replacement characters")
@@ -103,6 +112,8 @@ void tst_chatLineFramer::encodedLinesReadBackAsShown_data()
     QTest::newRow("empty message") << QStringLiteral("Tobrunk:\t") << QByteArray("Tobrunk:\t\n") << "Tobrunk:\t";
     QTest::newRow("UTF-8") << QStringLiteral("Jörg:\t€") << QByteArray("J\xc3\xb6rg:\t\xe2\x82\xac\n")
                            << QStringLiteral("Jörg:\t€");
+    QTest::newRow("a bidirectional control is not sent") << QString::fromUtf16(u"A:\t\u2067abc\u2069")
+                                                         << QByteArray("A:\tabc\n") << "A:\tabc";
     QTest::newRow("a line feed inside cannot split the line")
         << QStringLiteral("A:\tone\ntwo\r") << QByteArray("A:\tonetwo\n") << "A:\tonetwo";
 }

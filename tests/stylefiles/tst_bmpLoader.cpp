@@ -200,7 +200,7 @@ bmpFiles::Bitmap withPaletteSize(bmpFiles::Bitmap bitmap, int entries)
 // reader takes the first 12 pixel bytes for the masks and runs out of pixels. Alpha bit
 // fields and bit fields at 24 bits it does not take, nor an RLE of another bit count, nor
 // more than one plane; nor a header of V2 or V3, which it reads with OS/2's first fields,
-// finding a height of 0 in the upper half of the width.
+// finding a height of 0 in the upper half of the width: a kind of header it does not take.
 void addLayoutFaults()
 {
     using bmpFiles::Header;
@@ -219,13 +219,13 @@ void addLayoutFaults()
         bitmap.header = header;
         bitmap.compression = bmpFiles::AlphaBitfields;
         QTest::newRow(qPrintable(headerName(header) + QStringLiteral(", 32 bits in alpha bit fields")))
-            << bmpFiles::file(bitmap) << (header == Header::V3 ? BitmapFault::UnreadableHeader : BitmapFault::Undecodable);
+            << bmpFiles::file(bitmap) << (header == Header::V3 ? BitmapFault::UntakenHeader : BitmapFault::Undecodable);
     }
     for (const Header header : {Header::V2, Header::V3}) {
         bmpFiles::Bitmap bitmap = bmpFiles::direct(colourful(), 32, Rows::BottomUp, bmpFiles::xrgb);
         bitmap.header = header;
         QTest::newRow(qPrintable(headerName(header) + QStringLiteral(", 32 bits in bit fields")))
-            << bmpFiles::file(bitmap) << BitmapFault::UnreadableHeader;
+            << bmpFiles::file(bitmap) << BitmapFault::UntakenHeader;
     }
     bmpFiles::Bitmap bitFields24 = bmpFiles::direct(colourful(), 24, Rows::BottomUp, bmpFiles::xrgb);
     QTest::newRow("24 bits in bit fields") << bmpFiles::file(bitFields24) << BitmapFault::Undecodable;

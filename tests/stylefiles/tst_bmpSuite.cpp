@@ -81,7 +81,7 @@ void tst_bmpSuite::refusalNamesItsFault_data()
         {"b/badrle.bmp", BitmapFault::BadRle},
         {"b/reallybig.bmp", BitmapFault::TooManyPixels},
         {"b/badplanes.bmp", BitmapFault::Undecodable},
-        {"q/rgb32h52.bmp", BitmapFault::UnreadableHeader},   // read with OS/2's first fields, as Qt's reader does
+        {"q/rgb32h52.bmp", BitmapFault::UntakenHeader},   // Qt's reader reads it with OS/2's first fields
     };
     for (const auto &[file, fault] : files)
         QTest::newRow(file) << suite.filePath(QLatin1String(file)) << fault;

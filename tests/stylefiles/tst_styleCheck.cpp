@@ -11,9 +11,11 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <optional>
 
 Q_DECLARE_METATYPE(std::optional<SpecialFile>)
@@ -40,6 +42,26 @@ QByteArray solidBmp(int width, int height)
 {
     const bmpFiles::Picture picture{width, height, QList<QRgb>(width * height, qRgb(200, 100, 50))};
     return bmpFiles::file(bmpFiles::direct(picture, 24, bmpFiles::Rows::BottomUp));
+}
+
+// A bitmap of 140 x 140 in two colours whose palette lists `colours` entries, all but the
+// first ones beyond what its bit count can index.
+QByteArray overlongPalette(int bitsPerPixel, int colours)
+{
+    QList<QRgb> halves(140 * 140, qRgb(255, 255, 255));
+    std::fill(halves.begin(), halves.begin() + halves.size() / 2, qRgb(0, 0, 0));
+    bmpFiles::Bitmap bitmap = bmpFiles::indexed({140, 140, halves}, bitsPerPixel, bmpFiles::Rows::BottomUp);
+    bitmap.palette.resize(colours, qRgb(0, 0, 255));
+    return bmpFiles::file(bitmap);
+}
+
+// A bitmap of 140 x 140 with a header of the kind given.
+QByteArray withHeader(bmpFiles::Header header)
+{
+    bmpFiles::Bitmap bitmap = bmpFiles::direct({140, 140, QList<QRgb>(140 * 140, qRgb(9, 99, 199))}, 32,
+                                               bmpFiles::Rows::BottomUp, bmpFiles::xrgb);
+    bitmap.header = header;
+    return bmpFiles::file(bitmap);
 }
 
 QByteArray png()
@@ -139,6 +161,31 @@ void tst_styleCheck::eachFileSaysWhatBecomesOfIt_data()
     QTest::newRow("a bitmap renamed .wav") << "mark.wav" << good << plain << false << "mark.wav" + silent + notWave + ": it is a BMP image";
     QTest::newRow("bytes of no known kind in a wave") << "no.wav" << QByteArray("#!/bin/sh\n") << plain << false
                                                       << "no.wav" + silent + notWave;
+    // Values the file holds that no field of the program's own could: each is told as it is.
+    const QString unplayable = QStringLiteral(", which the player does not take (it takes 8, 16 or 32 bits, 1 to 8 channels, "
+                                              "8 to 192 kHz)");
+    QTest::newRow("a wave of 4,294,967,295 Hz") << "mark.wav" << riff(format(1, 16, 0xFFFFFFFF) + chunk("data", QByteArray(600, 1)))
+        << plain << false << "mark.wav" + silent + "1 channel, 16-bit, 4294967295 Hz" + unplayable;
+    QTest::newRow("a wave of 2,147,483,648 Hz") << "win.wav" << riff(format(2, 16, 0x80000000) + chunk("data", QByteArray(600, 1)))
+        << plain << false << "win.wav" + silent + "2 channels, 16-bit, 2147483648 Hz" + unplayable;
+    QTest::newRow("a wave of 65,535 channels of 65,535 bits")
+        << "lose.wav" << riff(format(65535, 65535, 22050) + chunk("data", QByteArray(600, 1))) << plain << false
+        << "lose.wav" + silent + "65535 channels, 65535-bit, 22050 Hz" + unplayable;
+    // Qt's reader warns once for every entry of a palette beyond what the bit count indexes.
+    QTest::newRow("a 1-bit bitmap whose palette lists 256 colours") << "x.bmp" << overlongPalette(1, 256) << plain << true
+        << "x.bmp: used as it is (140 × 140); its palette lists 256 colours, of which 1 bit a pixel can show only the "
+           "first 2";
+    QTest::newRow("a 4-bit bitmap whose palette lists 17 colours") << "o.bmp" << overlongPalette(4, 17) << plain << true
+        << "o.bmp: used as it is (140 × 140); its palette lists 17 colours, of which 4 bits a pixel can show only the "
+           "first 16";
+    QTest::newRow("a 4-bit bitmap whose palette lists 16 colours") << "o.bmp" << overlongPalette(4, 16) << plain << true
+        << "o.bmp: used as it is (140 × 140)";
+    QTest::newRow("a header of 52 bytes") << "obstacle.bmp" << withHeader(bmpFiles::Header::V2) << plain << false
+        << "obstacle.bmp" + notUsed + "a BITMAPV2INFOHEADER (a header of 52 bytes), a kind of header that Qt's reader does not take";
+    QTest::newRow("a header of 56 bytes") << "cell.bmp" << withHeader(bmpFiles::Header::V3) << plain << false
+        << "cell.bmp" + notUsed + "a BITMAPV3INFOHEADER (a header of 56 bytes), a kind of header that Qt's reader does not take";
+    QTest::newRow("a header of 108 bytes") << "cell.bmp" << withHeader(bmpFiles::Header::V4) << plain << true
+        << "cell.bmp: used as it is (140 × 140)";
     QTest::newRow("a header that makes no sense") << "x.bmp" << bmpFiles::patched(good, bmpFiles::HeaderSizeAt, 5) << plain
         << false << "x.bmp" + notUsed + "unreadable header";
     QTest::newRow("2000 x 2000 pixels") << "x.bmp" << solidBmp(2000, 2000).left(200) << plain << false
@@ -169,6 +216,8 @@ void tst_styleCheck::eachFileSaysWhatBecomesOfIt()
     QFETCH(std::optional<SpecialFile>, special);
     QFETCH(bool, used);
     QFETCH(QString, line);
+    // The report says all there is to say: nothing of Qt's may come between its lines.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
     TestStyles styles;
     TestStyleFolder style(styles.path(), QStringLiteral("Made"));
     putGoodStyle(style);

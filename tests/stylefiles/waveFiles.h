@@ -29,14 +29,15 @@ inline QByteArray chunk(const char *id, const QByteArray &body)
     return bytes;
 }
 
-inline QByteArray format(int channels, int bitsPerSample, int rate, uint16_t tag = 1)
+inline QByteArray format(int channels, int bitsPerSample, uint32_t rate, uint16_t tag = 1)
 {
+    const uint64_t frameBytes = uint64_t(channels) * uint64_t(bitsPerSample) / 8;
     QByteArray body;
     append(body, tag, 2);
     append(body, uint32_t(channels), 2);
-    append(body, uint32_t(rate), 4);
-    append(body, uint32_t(rate * channels * bitsPerSample / 8), 4);
-    append(body, uint32_t(channels * bitsPerSample / 8), 2);
+    append(body, rate, 4);
+    append(body, uint32_t(rate * frameBytes), 4);
+    append(body, uint32_t(frameBytes), 2);
     append(body, uint32_t(bitsPerSample), 2);
     return chunk("fmt ", body);
 }

@@ -22,6 +22,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -132,6 +133,10 @@ QList<QSize> sweptWindowSizes(int squares, int menuBar)
 
 } // namespace
 
+// One way that a person or a program ticks or clears a check box.
+using ChangeBox = std::function<void(QCheckBox &)>;
+Q_DECLARE_METATYPE(ChangeBox)
+
 class tst_mainWindow : public QObject {
     Q_OBJECT
 private slots:
@@ -153,6 +158,8 @@ private slots:
     void clickWithoutAGameIsRefused();
     void statusAfterAWinStillNamesTheWinner();
     void clearingTheDebugSwitchRedraws();
+    void debugFramesFollowTheBoxHoweverItChanges_data();
+    void debugFramesFollowTheBoxHoweverItChanges();
     void suspendTakesTheGameMenuAndItsShortcuts();
     void endDoesNothing();
     void menuAndCaptionAsDesigned();
@@ -511,6 +518,50 @@ void tst_mainWindow::clearingTheDebugSwitchRedraws()
     debugSwitch.click();
     QVERIFY(!table.state.DebugRowChecking);
     QCOMPARE(table.host.take(), QStringList{QStringLiteral("redraw")});
+}
+
+void tst_mainWindow::debugFramesFollowTheBoxHoweverItChanges_data()
+{
+    QTest::addColumn<ChangeBox>("change");
+
+    QTest::newRow("the mouse") << ChangeBox([](QCheckBox &box) { QTest::mouseClick(&box, Qt::LeftButton); });
+    QTest::newRow("Space") << ChangeBox([](QCheckBox &box) { QTest::keyClick(&box, Qt::Key_Space); });
+    // What a screen reader does when its user ticks or clears the box.
+    QTest::newRow("the accessible Toggle action") << ChangeBox([](QCheckBox &box) {
+        QAccessible::queryAccessibleInterface(&box)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    });
+    QTest::newRow("code that sets the box") << ChangeBox([](QCheckBox &box) { box.setChecked(!box.isChecked()); });
+}
+
+// Ticked, the box has the next mark's line search frame the squares it examines; cleared, the
+// board is drawn afresh at once and the next mark frames none.
+void tst_mainWindow::debugFramesFollowTheBoxHoweverItChanges()
+{
+    QFETCH(ChangeBox, change);
+    MainWindowTable table;
+    frmMain &window = table.window;
+    startPlaying(table.state);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCheckBox &debugSwitch = *window.chkDebugRow;
+    const auto framesOfTheNextMark = [&](QPointF square) {
+        table.host.take();
+        click(window, square);
+        const QStringList frames = table.host.callsStartingWith(QStringLiteral("frame "));
+        table.host.take();
+        return frames;
+    };
+    QVERIFY(framesOfTheNextMark(QPointF(5, 45)).isEmpty());
+
+    change(debugSwitch);
+    QVERIFY(debugSwitch.isChecked());
+    QCOMPARE(table.host.take(), QStringList{});
+    QVERIFY(!framesOfTheNextMark(QPointF(45, 45)).isEmpty());
+
+    change(debugSwitch);
+    QVERIFY(!debugSwitch.isChecked());
+    QCOMPARE(table.host.take(), QStringList{QStringLiteral("redraw")});
+    QVERIFY(framesOfTheNextMark(QPointF(85, 45)).isEmpty());
 }
 
 void tst_mainWindow::suspendTakesTheGameMenuAndItsShortcuts()
