@@ -5,12 +5,13 @@
 #include "app/program.h"
 #include "app/styleNames.h"
 #include "app/terminalText.h"
+#include "core/drawnStyle.h"
 #include "core/modDefs.h"
 #include "core/modMain.h"
-#include "ui/styleList.h"
 #include "view/boardAccessible.h"
 #include "stylefiles/styleCheck.h"
 #include "stylefiles/styleFolder.h"
+#include "stylefiles/styleList.h"
 
 #include <QApplication>
 
@@ -83,7 +84,7 @@ int runWithoutWindows(const CommandLine &commandLine, char *argv[])
 // reached, so that the refusal is printed even where no display can be opened.
 std::optional<QString> unofferedStyleText(const std::optional<QString> &style, char *argv[])
 {
-    if (!style || *style == QLatin1String("Default"))
+    if (!style || *style == drawnStyleName())
         return std::nullopt;
     int programNameOnly = 1;
     const QCoreApplication application(programNameOnly, argv);

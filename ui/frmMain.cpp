@@ -13,7 +13,6 @@
 #include "ui/twips.h"
 #include "ui/waitCancelButton.h"
 #include "view/boardAccessible.h"
-#include "view/boardGeometry.h"
 #include "view/boardSurface.h"
 
 #include <QAction>
@@ -58,7 +57,6 @@ frmMain::frmMain(State &state, GameHost &host, NetConnection &net, QWidget *pare
     createControls();
     createMenu();
     openCentred();
-    connect(picBoard, &BoardSurface::mouseReleased, this, &frmMain::picBoard_MouseUp);
     connect(picBoard, &BoardSurface::squareChosen, this, &frmMain::placeMarkOn);
     connect(chkDebugRow, &QCheckBox::clicked, this, &frmMain::chkDebugRow_Click);
     connectNetwork();
@@ -230,14 +228,8 @@ void frmMain::setGameMenuEnabled(bool enabled)
         item->setEnabled(enabled);
 }
 
-void frmMain::picBoard_MouseUp(QPointF position)
-{
-    const QPoint square = BoardGeometry::of(m_state).cellAt(position);
-    placeMarkOn(int16_t(square.x()), int16_t(square.y()));
-}
-
-// The board click once the pointer has become a square; Space and Enter on the board's
-// keyboard cursor come here too, so both are refused and logged alike.
+// The board click, and Space or Enter on the board's keyboard cursor, so both are refused
+// and logged alike.
 void frmMain::placeMarkOn(int16_t column, int16_t row)
 {
     modGame::chooseSquare(m_state, m_host, column, row);

@@ -81,7 +81,6 @@ private:
     void startNewGame();
     void Form_Paint();
     bool snapBackToSmallestSize();
-    void picBoard_MouseUp(QPointF position);
     void placeMarkOn(int16_t column, int16_t row);
     void setTabOrder();
     void chkDebugRow_Click();

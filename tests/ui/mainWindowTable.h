@@ -8,8 +8,21 @@
 #include "net/netConnection.h"
 #include "recordingHost.h"
 #include "ui/frmMain.h"
+#include "view/boardSurface.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
 
 #include <functional>
+
+// A mouse button released over the board at a position in its pixels, which may lie between
+// two pixels as a high-resolution pointer reports it.
+inline void releaseMouseOn(BoardSurface *board, QPointF position, Qt::MouseButton button = Qt::LeftButton)
+{
+    QMouseEvent release(QEvent::MouseButtonRelease, position, board->mapToGlobal(position), button, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(board, &release);
+}
 
 // The rest of the program as a recorder, but the status the game asks for is shown in the
 // main window, as the program shows it; a test may look at the state at each redraw.
