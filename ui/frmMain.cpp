@@ -8,7 +8,6 @@
 #include "core/modGame.h"
 #include "core/modMain.h"
 #include "net/netConnection.h"
-#include "net/socketControl.h"
 #include "ui/placed.h"
 #include "ui/twips.h"
 #include "ui/waitCancelButton.h"
@@ -46,7 +45,6 @@ QLabel *borderedLabel(QLabel *label, const QString &description)
 
 frmMain::frmMain(State &state, GameHost &host, NetConnection &net, QWidget *parent)
     : QMainWindow(parent)
-    , sckMain(new SocketControl(this))
     , m_state(state)
     , m_host(host)
     , m_net(net)
@@ -101,7 +99,6 @@ void frmMain::createControls()
     client->setMinimumSize(pixels(6000 - FrameWidthTwips), pixels(5610 - FrameHeightTwips));
     setCentralWidget(client);
 
-    sckMain->setObjectName(QStringLiteral("sckMain"));
     txtCommand = placed(new QLineEdit(client), "txtCommand", twipsRect(1740, 6720, 7695, 315));
     rtfLog = placed(new QPlainTextEdit(client), "rtfLog", twipsRect(60, 5220, 9375, 1455));
     rtfLog->setReadOnly(true);
@@ -174,21 +171,29 @@ void frmMain::createMenu()
     mnGameExit->setObjectName(QStringLiteral("mnGameExit"));
 }
 
-void frmMain::Form_Load()
+void frmMain::Form_Load(std::function<void()> firstGameActive)
 {
     m_log.LogInit(rtfLog);
-    m_net.NetInit(sckMain);
-    startNewGame();
-    UpdateStatus();
+    m_net.NetInit();
+    // From the event loop, as every later game is: its dialog and its wait for a connection
+    // run there, and nothing waits for them.
+    QMetaObject::invokeMethod(this, [this, firstGameActive = std::move(firstGameActive)] {
+        startNewGame([this, firstGameActive] {
+            UpdateStatus();
+            firstGameActive();
+        });
+    }, Qt::QueuedConnection);
 }
 
 // The new game's size changes the layout, so the window is laid out and painted again, and
 // a screen reader reads the board anew.
-void frmMain::startNewGame()
+void frmMain::startNewGame(std::function<void()> whenActive)
 {
-    modGame::NewGame(m_state, m_host);
-    boardAccessible::announceBoard(picBoard);
-    requestPaint();
+    modGame::NewGame(m_state, m_host, [this, whenActive = std::move(whenActive)] {
+        boardAccessible::announceBoard(picBoard);
+        requestPaint();
+        whenActive();
+    });
 }
 
 void frmMain::Form_Unload()
@@ -198,7 +203,7 @@ void frmMain::Form_Unload()
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
-    event->ignore();   // the process ends inside ShutDown
+    event->ignore();   // the program ends with ShutDown, the window with it
     Form_Unload();
 }
 

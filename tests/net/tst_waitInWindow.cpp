@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 
 #include "net/netConnection.h"
-#include "net/socketControl.h"
 #include "startGame.h"
 #include "tests/ui/mainWindowTable.h"
 
@@ -25,9 +24,8 @@ namespace {
 
 const QString cancelled = QStringLiteral("** Waiting cancelled: no connection was made.");
 
-// A main window serving its network module, which has a socket of its own on the loopback.
+// A main window serving its network module, which listens on the loopback.
 struct ServingWindow {
-    SocketControl socket{nullptr, ListenAddress::LoopbackOnly};
     MainWindowTable table;
     frmMain &window = table.window;
     QSignalSpy moduleLines{&table.net, &NetConnection::logLine};
@@ -35,7 +33,7 @@ struct ServingWindow {
     ServingWindow()
     {
         table.state.settings.GameMode = ServerGame;
-        table.net.NetInit(&socket);
+        table.net.NetInit();
         window.show();
         window.activateWindow();
     }
@@ -65,7 +63,7 @@ struct ServingWindow {
 bool acceptPeer(ServingWindow &side, QTcpSocket &peer)
 {
     const bool started = startGame(side.table.net, [&] {
-        peer.connectToHost(QHostAddress::LocalHost, quint16(side.socket.listeningPort()));
+        peer.connectToHost(QHostAddress::LocalHost, quint16(side.table.net.listeningPort()));
     });
     return started && peer.waitForConnected(5000);
 }
@@ -93,7 +91,7 @@ void tst_waitInWindow::waitTakesTheGameMenuAndOffersTheCancelButton()
     QVERIFY(startGame(side.table.net, [&] {
         menuOutOfUse = side.everyGameMenuPartIs(false);
         cancelShown = side.cancelButton()->isVisible();
-        peer.connectToHost(QHostAddress::LocalHost, quint16(side.socket.listeningPort()));
+        peer.connectToHost(QHostAddress::LocalHost, quint16(side.table.net.listeningPort()));
     }));
 
     QVERIFY(menuOutOfUse);

@@ -44,12 +44,11 @@ public:
 };
 
 // A main window of its own: the state it shows, the host it asks and the network module
-// it serves. The window's own socket listens on every interface: a test that plays over
-// the network gives the module a socket of its own on the loopback.
+// it serves, which listens on the loopback only.
 struct MainWindowTable {
     State state;
     WindowHost host;
-    NetConnection net{state.settings};
+    NetConnection net{state.settings, ListenAddress::LoopbackOnly};
     frmMain window{state, host, net};
 
     MainWindowTable() { host.window = &window; }
