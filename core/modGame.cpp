@@ -73,9 +73,9 @@ void startPlaying(State &state, GameHost &host, const std::function<void()> &whe
     whenActive();
 }
 
-// The main window and the connection, once the dialog is accepted. The old board goes with the old settings: while
-// the connection is awaited the settings already describe the new game, and until its board
-// is allocated there is no board to click on or to paint.
+// The main window and the connection, once the dialog is accepted. The old board goes with
+// the old settings: while the connection is awaited the settings already describe the new
+// game, and until its board is allocated there is no board to click on or to paint.
 void connectForTheGame(State &state, GameHost &host, std::function<void()> whenActive)
 {
     state.field.Board = BoardArray();
