@@ -6,12 +6,13 @@
 #include "app/styleNames.h"
 #include "app/terminalText.h"
 #include "app/windowSystemStart.h"
+#include "core/drawnStyle.h"
 #include "core/modDefs.h"
 #include "core/modMain.h"
-#include "ui/styleList.h"
 #include "view/boardAccessible.h"
 #include "stylefiles/styleCheck.h"
 #include "stylefiles/styleFolder.h"
+#include "stylefiles/styleList.h"
 
 #include <QApplication>
 
@@ -85,7 +86,7 @@ int runWithoutWindows(const CommandLine &commandLine, char *argv[])
 // reached, so that the refusal is printed even where no display can be opened.
 std::optional<QString> unofferedStyleText(const std::optional<QString> &style, char *argv[])
 {
-    if (!style || *style == QLatin1String("Default"))
+    if (!style || *style == drawnStyleName())
         return std::nullopt;
     int programNameOnly = 1;
     const QCoreApplication application(programNameOnly, argv);
@@ -109,12 +110,13 @@ int main(int argc, char *argv[])
     // Qt sees the program's name alone: the options are the game's, and Qt would take
     // --style for a widget style of its own.
     int programNameOnly = 1;
-    const std::unique_ptr<QApplication> application = startWindowSystem(programNameOnly, argv);
+    const std::unique_ptr<QApplication> windowSystem = startWindowSystem(programNameOnly, argv);
+    QApplication &application = *windowSystem;
     const QString stylesFolder = findStylesFolder(QCoreApplication::applicationDirPath());
     setApplicationIcon();
     boardAccessible::install();
     State state;
     Program program(state, stylesFolder, commandLine.presets());
     modMain::Main(state, program);
-    return QApplication::exec();
+    return application.exec();
 }

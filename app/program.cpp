@@ -13,9 +13,20 @@
 #include <QApplication>
 #include <QIcon>
 
-#include <unistd.h>
-
 #include <utility>
+
+namespace {
+
+// Takes every event meant for a window or a widget, so that none is handled any more.
+class WindowEventsDropped : public QObject {
+protected:
+    bool eventFilter(QObject *watched, QEvent *) override
+    {
+        return watched->isWidgetType() || watched->isWindowType();
+    }
+};
+
+} // namespace
 
 // One size, drawn ahead: the desktop scales it, and reading more would delay the first window.
 void setApplicationIcon()
@@ -55,20 +66,23 @@ void Program::UnloadNewGameDialog()
     delete m_newGame;
 }
 
-void Program::ShowNewGameDialog()
+void Program::ShowNewGameDialog(std::function<void()> accepted)
 {
-    m_newGame->exec();
-    if (m_main)
-        m_main->requestPaint();   // the dialog's place needs painting again
+    QObject::connect(m_newGame, &QDialog::accepted, m_newGame, [this, accepted = std::move(accepted)] {
+        if (m_main)
+            m_main->requestPaint();   // the dialog's place needs painting again
+        accepted();
+    }, Qt::SingleShotConnection);
+    m_newGame->open();
 }
 
-void Program::LoadMainWindow()
+void Program::LoadMainWindow(std::function<void()> firstGameActive)
 {
     m_main = std::make_unique<frmMain>(m_state, *this, m_net);
     // The main window owns the dialog from now on, which keeps the dialog above it and out
     // of the task bar.
     m_newGame->setParent(m_main.get(), m_newGame->windowFlags());
-    m_main->Form_Load();
+    m_main->Form_Load(std::move(firstGameActive));
 }
 
 void Program::ShowMainWindow()
@@ -86,9 +100,9 @@ void Program::UpdateStatus()
     m_main->UpdateStatus();
 }
 
-bool Program::ConfirmEndGame()
+void Program::ConfirmEndGame(std::function<void()> yes)
 {
-    return messageBoxes::confirmEndGame(m_main.get());
+    messageBoxes::confirmEndGame(m_main.get(), std::move(yes));
 }
 
 void Program::ShowResult(const QString &text)
@@ -96,11 +110,14 @@ void Program::ShowResult(const QString &text)
     messageBoxes::showResult(m_main.get(), text);
 }
 
-// Nothing else may run once shutting down has begun, and the first game's set-up runs
-// before the event loop, where quit() would do nothing.
+// Nothing of the windows may run once shutting down has begun: not a repaint still queued,
+// nor a second close. The event loop returns as soon as the event that ended it is handled,
+// and what is still open goes with the program.
 void Program::EndProcess()
 {
-    _exit(0);
+    m_windowEventsDropped = std::make_unique<WindowEventsDropped>();
+    QCoreApplication::instance()->installEventFilter(m_windowEventsDropped.get());
+    QCoreApplication::exit(0);
 }
 
 void Program::AttachBoard()
@@ -151,9 +168,9 @@ void Program::LogLine(const QString &text)
         m_main->LogLine(text);
 }
 
-void Program::NetStart()
+void Program::NetStart(std::function<void()> ready)
 {
-    m_net.NetStart();
+    m_net.NetStart(std::move(ready));
 }
 
 float Program::NetSeed()

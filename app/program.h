@@ -9,9 +9,11 @@
 #include "view/boardPainter.h"
 #include "audio/styleSound.h"
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class frmMain;
@@ -38,12 +40,12 @@ public:
 
     void LoadNewGameDialog() override;
     void UnloadNewGameDialog() override;
-    void ShowNewGameDialog() override;
-    void LoadMainWindow() override;
+    void ShowNewGameDialog(std::function<void()> accepted) override;
+    void LoadMainWindow(std::function<void()> firstGameActive) override;
     void ShowMainWindow() override;
     void SetMainCaption(const QString &caption) override;
     void UpdateStatus() override;
-    bool ConfirmEndGame() override;
+    void ConfirmEndGame(std::function<void()> yes) override;
     void ShowResult(const QString &text) override;
     void EndProcess() override;
 
@@ -57,7 +59,7 @@ public:
     void PlayStyleSound(const QString &file) override;
 
     void LogLine(const QString &text) override;
-    void NetStart() override;
+    void NetStart(std::function<void()> ready) override;
     float NetSeed() override;
 
 private:
@@ -69,4 +71,5 @@ private:
     NetConnection m_net;
     QPointer<frmNewGame> m_newGame;   // the main window's child once that is loaded
     std::unique_ptr<frmMain> m_main;
+    std::unique_ptr<QObject> m_windowEventsDropped;   // once the program ends
 };

@@ -4,8 +4,9 @@
 #include "app/styleNames.h"
 
 #include "app/terminalText.h"
-#include "ui/styleList.h"
+#include "core/drawnStyle.h"
 #include "stylefiles/styleCheck.h"
+#include "stylefiles/styleList.h"
 
 #include <QDir>
 
@@ -14,7 +15,7 @@ namespace {
 // The styles that can be named, for a message about a name that is none of them.
 QString installedStyles(const QString &stylesFolder)
 {
-    QStringList names{QStringLiteral("Default")};
+    QStringList names{drawnStyleName()};
     for (const QString &style : styleEntries(stylesFolder))
         names << terminalText(style);
     return QStringLiteral("The installed styles are %1.").arg(names.join(QLatin1String(", ")));
@@ -28,11 +29,11 @@ QString noStyleText(const QString &stylesFolder, const QString &style)
         .arg(quotedName(style), terminalText(stylesFolder), installedStyles(stylesFolder));
 }
 
-// A name without a slash is first an installed style's, as --style takes it ("Default" has
+// A name without a slash is first an installed style's, as --style takes it (the drawn style has
 // no folder); anything else is a folder's path.
 QString folderToCheck(const QString &stylesFolder, const QString &styleOrFolder)
 {
-    const bool installed = !styleOrFolder.contains(u'/') && styleOrFolder != QLatin1String("Default") &&
+    const bool installed = !styleOrFolder.contains(u'/') && styleOrFolder != drawnStyleName() &&
                            styleEntries(stylesFolder).contains(styleOrFolder);
     return installed ? QDir(stylesFolder).filePath(styleOrFolder) : styleOrFolder;
 }
@@ -40,8 +41,8 @@ QString folderToCheck(const QString &stylesFolder, const QString &styleOrFolder)
 QString uncheckableText(const QString &stylesFolder, const QString &styleOrFolder, StyleFileFault fault)
 {
     const QString name = quotedName(styleOrFolder);
-    if (fault == StyleFileFault::Missing && styleOrFolder == QLatin1String("Default"))
-        return QStringLiteral("The style 'Default' is drawn by the program and has no files to check.");
+    if (fault == StyleFileFault::Missing && styleOrFolder == drawnStyleName())
+        return QStringLiteral("The style '%1' is drawn by the program and has no files to check.").arg(drawnStyleName());
     if (fault == StyleFileFault::Missing && !styleOrFolder.contains(u'/'))
         return QStringLiteral("There is no style or folder %1. %2").arg(name, installedStyles(stylesFolder));
     if (fault == StyleFileFault::Missing)

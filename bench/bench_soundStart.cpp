@@ -5,6 +5,7 @@
 #include "bundledStyles.h"
 #include "core/modDefs.h"
 #include "core/modGame.h"
+#include "core/styleFileNames.h"
 #include "tests/view/paintingHost.h"
 #include "tests/audio/privateAudioServer.h"
 #include "tests/audio/sinkRecording.h"
@@ -164,7 +165,7 @@ void clickToMarkSound(benchmark::State &run, SinkListener *listener)
 class BareSink {
 public:
     BareSink()
-        : m_mark(readStyleSound(walnutSound(QStringLiteral("mark.wav"))))
+        : m_mark(readStyleSound(walnutSound(styleFiles::name(styleFiles::Mark))))
     {
     }
 
@@ -261,8 +262,8 @@ void registerHeardLengths(const QString &toneFolder)
             file.write(waveFiles::tone(seconds));
         sounds.append({name, file.fileName()});
     }
-    for (const QString file : {"mark.wav", "win.wav", "lose.wav", "no.wav"})
-        sounds.append({QStringLiteral("Walnut/") + file, walnutSound(file)});
+    for (const std::string_view file : styleFiles::Sounds)
+        sounds.append({QStringLiteral("Walnut/") + styleFiles::name(file), walnutSound(styleFiles::name(file))});
     for (const auto &[name, path] : sounds)
         for (const bool byPaplay : {false, true})
             benchmark::RegisterBenchmark(qPrintable(QStringLiteral("soundHeard/%1/%2").arg(byPaplay ? "paplay" : "player", name)),

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QPushButton>
 
 #include <benchmark/benchmark.h>
@@ -25,6 +26,8 @@ using Clock = std::chrono::steady_clock;
 // sees a window, and then accepts it as a player would, so that Main can go on.
 class FirstWindowWatch : public QObject {
 public:
+    explicit FirstWindowWatch(QEventLoop &loop) : m_loop(loop) {}
+
     std::optional<Clock::time_point> shown;
 
 protected:
@@ -34,9 +37,14 @@ protected:
         if (dialog && event->type() == QEvent::Paint && !shown) {
             shown = Clock::now();
             QMetaObject::invokeMethod(dialog->cmdAccept, &QPushButton::click, Qt::QueuedConnection);
+            // The local game is set up by the Accept itself.
+            QMetaObject::invokeMethod(&m_loop, &QEventLoop::quit, Qt::QueuedConnection);
         }
         return false;
     }
+
+private:
+    QEventLoop &m_loop;
 };
 
 // Makes the state and the program and runs Main with the real windows until the first game
@@ -45,9 +53,11 @@ Clock::time_point runMainToFirstGame()
 {
     State state;
     Program program(state, bundledStylesFolder());
-    FirstWindowWatch watch;
+    QEventLoop loop;   // the application's, as the program runs it
+    FirstWindowWatch watch(loop);
     QCoreApplication::instance()->installEventFilter(&watch);
     modMain::Main(state, program);
+    loop.exec();
     QCoreApplication::instance()->removeEventFilter(&watch);
     return *watch.shown;
 }

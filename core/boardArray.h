@@ -23,6 +23,8 @@ public:
 
     int16_t width() const { return m_width; }
     int16_t height() const { return m_height; }
+    // No board: none allocated yet, or the last one let go while a new game is set up.
+    bool isEmpty() const { return m_cells.empty(); }
     bool contains(int x, int y) const { return x >= 0 && x < m_width && y >= 0 && y < m_height; }
 
     BoardCell &operator()(int x, int y) { return m_cells[index(x, y)]; }

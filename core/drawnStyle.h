@@ -5,9 +5,15 @@
 
 #include "core/modDefs.h"
 
-// Exactly "Default", compared case-sensitively, selects the drawn style; any other name,
-// "default" included, names a style folder. Every drawing and sound request asks anew.
+// The one name of the drawn style, offered first by the dialog. Exactly this name, compared
+// case-sensitively, selects it; any other name, "default" included, names a style folder.
+inline QString drawnStyleName()
+{
+    return QStringLiteral("Default");
+}
+
+// Every drawing and sound request asks anew.
 inline bool drawnStyleChosen(const Settings &settings)
 {
-    return settings.StyleName == QLatin1String("Default");
+    return settings.StyleName == drawnStyleName();
 }

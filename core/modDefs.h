@@ -51,9 +51,6 @@ struct GameState {
     bool GameActive = false;
     int16_t FreeCells = 0;
     WinningLine WinLine;
-    // True from the dialog's Accept until the new board exists: the settings already
-    // describe the new game while Board still holds the old one, so nothing may read it.
-    bool settingUp = false;
 };
 
 struct Palette {

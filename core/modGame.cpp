@@ -24,7 +24,6 @@ void setUpBoard(State &state, GameHost &host)
     modDefs::AllocateBoard(state);
     boundObstacleCount(state);
     PlaceObstacles(state, host);
-    state.game.settingUp = false;
     host.RedrawBoard();
 }
 
@@ -38,12 +37,11 @@ void startCounting(State &state)
     game.FreeCells = int16_t(state.settings.BoardHeight * state.settings.BoardWidth - state.settings.ObstacleCount);
 }
 
-// Off the board or taken; and every square while a new game is set up, whose board does
-// not exist yet.
+// Off the board as allocated, or taken.
 bool refusesSquare(const State &state, int16_t x, int16_t y)
 {
     const BoardArray &board = state.field.Board;
-    return state.game.settingUp || !board.contains(x, y) || board(x, y).Occupied;
+    return !board.contains(x, y) || board(x, y).Occupied;
 }
 
 void endWithWin(State &state, GameHost &host, const WinningLine &line)
@@ -65,23 +63,45 @@ void endWithTie(State &state, GameHost &host)
     state.game.GameActive = false;
 }
 
-} // namespace
-
-void NewGame(State &state, GameHost &host)
+// The board and the counters, once the connection stands or its wait is over.
+void startPlaying(State &state, GameHost &host, const std::function<void()> &whenActive)
 {
-    if (state.game.GameActive && !host.ConfirmEndGame())
-        return;
-    host.LogLine(QStringLiteral("** Starting new game..."));
-    state.field.Players = {};
-    state.game.WinLine.Found = false;
-    host.ShowNewGameDialog();
-    state.game.settingUp = true;
-    host.ShowMainWindow();
-    host.NetStart();
     setUpBoard(state, host);
     startCounting(state);
     host.LogLine(QStringLiteral("** Game is now active."));
     host.UpdateStatus();
+    whenActive();
+}
+
+// The main window and the connection, once the dialog is accepted. The old board goes with
+// the old settings: while the connection is awaited the settings already describe the new
+// game, and until its board is allocated there is no board to click on or to paint.
+void connectForTheGame(State &state, GameHost &host, std::function<void()> whenActive)
+{
+    state.field.Board = BoardArray();
+    host.ShowMainWindow();
+    host.NetStart([&state, &host, whenActive = std::move(whenActive)] { startPlaying(state, host, whenActive); });
+}
+
+// The log, the players and the dialog, once no running game stands in the way.
+void askForTheSettings(State &state, GameHost &host, std::function<void()> whenActive)
+{
+    host.LogLine(QStringLiteral("** Starting new game..."));
+    state.field.Players = {};
+    state.game.WinLine.Found = false;
+    host.ShowNewGameDialog(
+        [&state, &host, whenActive = std::move(whenActive)] { connectForTheGame(state, host, whenActive); });
+}
+
+} // namespace
+
+void NewGame(State &state, GameHost &host, std::function<void()> whenActive)
+{
+    if (state.game.GameActive)
+        host.ConfirmEndGame(
+            [&state, &host, whenActive = std::move(whenActive)] { askForTheSettings(state, host, whenActive); });
+    else
+        askForTheSettings(state, host, std::move(whenActive));
 }
 
 int16_t PlaceMark(State &state, GameHost &host, const int16_t &x, const int16_t &y)

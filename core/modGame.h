@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 class GameHost;
 struct State;
@@ -14,7 +15,10 @@ namespace modGame {
 inline constexpr int16_t MarkRefused = 1;
 inline constexpr int16_t MarkAccepted = 0;
 
-void NewGame(State &state, GameHost &host);
+// Asks, while a game runs, and shows the dialog; the new game is set up once the dialog is
+// accepted and the connection it asks for has been waited for, and then whenActive runs.
+// NewGame itself returns at once.
+void NewGame(State &state, GameHost &host, std::function<void()> whenActive = [] {});
 int16_t PlaceMark(State &state, GameHost &host, const int16_t &x, const int16_t &y);
 void NextTurn(State &state);
 

@@ -12,9 +12,10 @@ void Main(State &state, GameHost &host)
 {
     modDefs::InitDefaults(state);
     host.LoadNewGameDialog();
-    host.LoadMainWindow();
-    host.SetMainCaption(QStringLiteral("Krellum ") + state.VersionText);
-    host.ShowMainWindow();
+    host.LoadMainWindow([&state, &host] {
+        host.SetMainCaption(QStringLiteral("Krellum ") + state.VersionText);
+        host.ShowMainWindow();
+    });
 }
 
 void ShutDown(GameHost &host)

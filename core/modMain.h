@@ -8,8 +8,8 @@ struct State;
 
 namespace modMain {
 
-// The program's start-up: defaults, both windows loaded, the first game set up, the
-// main window captioned and shown.
+// The program's start-up: defaults and both windows loaded. Once the event loop runs, the
+// first game is set up, and then the main window is captioned and shown.
 void Main(State &state, GameHost &host);
 
 // Frees the style, unloads the dialog and ends the process at once.

@@ -5,6 +5,7 @@
 
 #include "core/gameHost.h"
 #include "core/modDefs.h"
+#include "core/settingBounds.h"
 
 #include <QTime>
 
@@ -38,8 +39,11 @@ private:
 
 void boundObstacleCount(State &state)
 {
-    const int cells = state.settings.BoardWidth * state.settings.BoardHeight;
-    state.settings.ObstacleCount = int16_t(std::clamp<int>(state.settings.ObstacleCount, 0, cells));
+    // The dialog's boards are square; the shorter side keeps any other within its cells too.
+    const BoardArray &board = state.field.Board;
+    const double limit = settingBounds::obstacleLimit(std::min(board.width(), board.height()));
+    state.settings.ObstacleCount =
+        int16_t(std::clamp<double>(state.settings.ObstacleCount, settingBounds::FewestObstacles, limit));
 }
 
 void PlaceObstacles(State &state, GameHost &host)

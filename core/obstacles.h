@@ -12,7 +12,8 @@ namespace modGame {
 // the time of day, or in a client game from the network's seed.
 void PlaceObstacles(State &state, GameHost &host);
 
-// Keeps ObstacleCount between 0 and the number of cells, so that every obstacle can be placed.
+// Keeps ObstacleCount within the bounds the dialog holds it to, against the board's size as
+// allocated, wherever the settings came from: every obstacle then finds a free cell.
 void boundObstacleCount(State &state);
 
 } // namespace modGame

@@ -4,9 +4,11 @@
 #include "net/netConnection.h"
 
 #include "core/modDefs.h"
-#include "net/socketControl.h"
+#include "core/settingBounds.h"
 
-#include <QEventLoop>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 #include <algorithm>
 #include <utility>
@@ -20,56 +22,103 @@ namespace {
 constexpr qsizetype PassLines = 1024;
 constexpr qsizetype PieceBytes = 2048;   // fed to the framer at a time, between checks of the line count
 
+// Hands each incoming request on as its descriptor instead of queueing a socket for it, so
+// that the module's one socket takes over the one request that becomes the connection.
+class RequestServer : public QTcpServer {
+public:
+    RequestServer(std::function<void(qintptr)> onRequest, QObject *parent)
+        : QTcpServer(parent)
+        , m_onRequest(std::move(onRequest))
+    {
+    }
+
+protected:
+    void incomingConnection(qintptr descriptor) override { m_onRequest(descriptor); }
+
+private:
+    std::function<void(qintptr)> m_onRequest;
+};
+
+QHostAddress hostAddress(ListenAddress address)
+{
+    return QHostAddress(address == ListenAddress::LoopbackOnly ? QHostAddress::LocalHost : QHostAddress::Any);
+}
+
+QString portRangeError()
+{
+    return QStringLiteral("The port is outside ") + settingBounds::portText();
+}
+
 } // namespace
 
-NetConnection::NetConnection(const Settings &settings, QObject *parent)
+NetConnection::NetConnection(const Settings &settings, ListenAddress listenAddress, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
+    , m_listenAddress(listenAddress)
 {
     m_quiet.setSingleShot(true);
     m_quiet.setInterval(QuietTime);
     connect(&m_quiet, &QTimer::timeout, this, &NetConnection::endLineAfterQuiet);
 }
 
-void NetConnection::NetInit(SocketControl *socket)
+// A connection that goes with the module is not reported to a module that is going too.
+NetConnection::~NetConnection()
 {
-    m_socket = socket;
-    connect(socket, &SocketControl::connectionRequest, this, &NetConnection::NetAccept);
-    connect(socket, &SocketControl::connected, this, &NetConnection::onConnected);
-    connect(socket, &SocketControl::connectFailed, this,
-            [this](const QString &why) { failWait(QStringLiteral("** Connecting failed: %1.").arg(why)); });
-    connect(socket, &SocketControl::dataArrival, this, &NetConnection::receiveSome);
-    connect(socket, &SocketControl::connectionEnded, this, &NetConnection::onConnectionEnded);
+    if (m_socket)
+        m_socket->disconnect(this);
+}
+
+void NetConnection::makeSockets()
+{
+    if (m_socket)
+        return;
+    m_server = new RequestServer([this](qintptr requestId) { NetAccept(requestId); }, this);
+    m_socket = new QTcpSocket(this);
+    m_socket->setReadBufferSize(ReadBufferBytes);
+    connect(m_socket, &QTcpSocket::readyRead, this, &NetConnection::receiveSome);
+    connect(m_socket, &QTcpSocket::connected, this, &NetConnection::onConnected);
+    connect(m_socket, &QTcpSocket::errorOccurred, this, &NetConnection::onSocketError);
+    connect(m_socket, &QTcpSocket::disconnected, this, &NetConnection::onDisconnected);
+}
+
+void NetConnection::NetInit()
+{
     emit logLine(QStringLiteral("** Net module initialised."));
 }
 
-void NetConnection::NetStart()
+void NetConnection::NetStart(std::function<void()> ready)
 {
     switch (m_settings.GameMode) {
     case ServerGame:
         startServer(m_settings.ServerPort);
+        beginWait(Wait::ForPeer, std::move(ready));
         break;
     case ClientGame:
         startClient(m_settings.RemoteAddress, m_settings.ClientPort);
+        beginWait(Wait::ForServer, std::move(ready));
         break;
     default:
-        break;   // a local game keeps the connection of an earlier game, and its chat
+        ready();   // a local game keeps the connection of an earlier game, and its chat
+        break;
     }
 }
 
-void NetConnection::NetAccept(int32_t requestId)
+void NetConnection::NetAccept(qintptr requestId)
 {
-    m_socket->close();   // no longer listening: nobody else can connect
-    m_socket->accept(requestId);
+    closeSocket();   // no longer listening: nobody else can connect
+    m_breakReason.clear();
+    m_connected = m_socket->setSocketDescriptor(requestId);
     startReceiving();
     Accepted = true;
     emit logLine(QStringLiteral("** Accepted incoming connection."));
-    wakeWait();
+    if (m_wait == Wait::ForPeer)
+        endWait();
 }
 
 void NetConnection::NetSend(const QString &text)
 {
-    m_socket->send(ChatLineFramer::encoded(text));
+    if (m_socket)
+        m_socket->write(ChatLineFramer::encoded(text));
 }
 
 void NetConnection::NetReceive(const QString &text)
@@ -79,22 +128,42 @@ void NetConnection::NetReceive(const QString &text)
 
 void NetConnection::cancelWait()
 {
-    if (m_waitLoop)
+    if (m_wait != Wait::None)
         failWait(QStringLiteral("** Waiting cancelled: no connection was made."));
+}
+
+bool NetConnection::isConnected() const
+{
+    return m_socket && m_socket->state() == QAbstractSocket::ConnectedState;
+}
+
+int32_t NetConnection::listeningPort() const
+{
+    return m_server ? m_server->serverPort() : 0;
 }
 
 void NetConnection::startServer(int32_t port)
 {
     closeEarlierConnection();
-    m_socket->setLocalPort(port);
     m_waitFailure.clear();
-    const bool listening = m_socket->listen();
+    const QString refusal = listen(port);
     // Port 0 lets the system choose one: the line names that one, which a peer can use.
-    const int32_t shownPort = listening && port == 0 ? m_socket->listeningPort() : port;
+    const int32_t shownPort = refusal.isEmpty() && port == 0 ? listeningPort() : port;
     emit logLine(QStringLiteral("** Listening for incoming connection at port %1...").arg(shownPort));
-    if (!listening)
-        m_waitFailure = QStringLiteral("** Listening failed: %1.").arg(m_socket->errorText());
-    awaitConnection([this] { return Accepted; });
+    if (!refusal.isEmpty())
+        m_waitFailure = QStringLiteral("** Listening failed: %1.").arg(refusal);
+}
+
+// Starts taking connection requests and returns at once; why the port cannot be had, or
+// nothing.
+QString NetConnection::listen(int32_t port)
+{
+    if (!settingBounds::isPort(port))
+        return portRangeError();
+    makeSockets();
+    if (m_server->listen(hostAddress(m_listenAddress), quint16(port)))
+        return {};
+    return m_server->errorString();
 }
 
 void NetConnection::startClient(const QString &host, int32_t port)
@@ -102,69 +171,110 @@ void NetConnection::startClient(const QString &host, int32_t port)
     closeEarlierConnection();
     // One multi-argument arg(), so a "%1" typed as the address is never substituted.
     emit logLine(QStringLiteral("** Connecting to %1:%2...").arg(QString::number(port), host));
-    m_socket->setRemoteHost(host);
-    m_socket->setRemotePort(port);
     m_waitFailure.clear();
-    m_socket->connectToRemote();
-    if (awaitConnection([this] { return m_socket->isConnected(); }))
-        emit logLine(QStringLiteral("** Connection established."));
+    connectToServer(host, port);
+}
+
+// Starts the connection attempt and returns at once; its outcome comes as an event.
+void NetConnection::connectToServer(const QString &host, int32_t port)
+{
+    m_breakReason.clear();
+    m_attempting = true;
+    if (settingBounds::isPort(port)) {
+        makeSockets();
+        m_socket->connectToHost(host, quint16(port));
+        return;
+    }
+    // Told like any other failed attempt: after the call, from the event loop.
+    QMetaObject::invokeMethod(this, [this] {
+        if (!std::exchange(m_attempting, false))
+            return;
+        failWait(QStringLiteral("** Connecting failed: %1.").arg(portRangeError()));
+    }, Qt::QueuedConnection);
 }
 
 // A new network game starts from a fresh connection, so the new peer is the one waited for.
 void NetConnection::closeEarlierConnection()
 {
-    const bool wasConnected = m_socket->isConnected();
+    const bool wasConnected = isConnected();
     if (wasConnected || m_endReason)
         receiveRest();
-    m_socket->close();
+    closeSocket();
     Accepted = false;
     if (wasConnected)
         emit logLine(QStringLiteral("** Closed the connection of the earlier game."));
 }
 
-// True when the connection stands; otherwise the failure is logged and the socket closed.
-bool NetConnection::awaitConnection(const std::function<bool()> &isUp)
+// Ends listening, any connection attempt and any connection; allowed in any state.
+void NetConnection::closeSocket()
 {
+    if (!m_socket)
+        return;   // nothing was ever opened
+    m_server->close();
+    // Cleared first: aborting our own connection is not the peer ending it.
+    m_attempting = false;
+    m_connected = false;
+    m_socket->abort();
+}
+
+// Meanwhile window events go on being handled: the wait ends with the event that brings the
+// connection, tells of its failure, or cancels it. Closing the window ends the program, and
+// with it the wait.
+void NetConnection::beginWait(Wait wait, std::function<void()> ready)
+{
+    m_wait = wait;
+    m_ready = std::move(ready);
     emit waitStarted();
-    runWait(isUp);
+    if (!m_waitFailure.isEmpty())
+        endWait();   // the port could not be had, or the attempt failed at once
+}
+
+// The connection stands, or the failure is logged and the socket closed; then the game goes on.
+void NetConnection::endWait()
+{
+    const Wait ended = std::exchange(m_wait, Wait::None);
     const bool up = m_waitFailure.isEmpty();
     if (!up) {
         emit logLine(m_waitFailure);
-        m_socket->close();
+        closeSocket();
     }
     emit waitEnded();
-    return up;
-}
-
-// Window events go on being handled meanwhile. The loop wakes only for what can end the
-// wait (the socket's events, the cancel control, Escape), and tests again each time;
-// closing the window ends the program, and with it the wait.
-void NetConnection::runWait(const std::function<bool()> &isUp)
-{
-    auto ended = [&] { return isUp() || !m_waitFailure.isEmpty(); };
-    QEventLoop loop;
-    m_waitLoop = &loop;
-    while (!ended())
-        loop.exec();
-    m_waitLoop = nullptr;
-}
-
-void NetConnection::wakeWait()
-{
-    if (m_waitLoop)
-        m_waitLoop->quit();
+    if (up && ended == Wait::ForServer)
+        emit logLine(QStringLiteral("** Connection established."));
+    std::exchange(m_ready, {})();
 }
 
 void NetConnection::failWait(const QString &failure)
 {
     m_waitFailure = failure;
-    wakeWait();
+    if (m_wait != Wait::None)
+        endWait();
 }
 
 void NetConnection::onConnected()
 {
+    m_attempting = false;
+    m_connected = true;
     startReceiving();
-    wakeWait();
+    if (m_wait == Wait::ForServer)
+        endWait();
+}
+
+void NetConnection::onSocketError()
+{
+    const QString why = m_socket->errorString();
+    if (m_connected)
+        m_breakReason = why;
+    else if (std::exchange(m_attempting, false))
+        failWait(QStringLiteral("** Connecting failed: %1.").arg(why));
+}
+
+// The peer closed its end or the connection broke; its last data can still be taken.
+void NetConnection::onDisconnected()
+{
+    if (!std::exchange(m_connected, false))
+        return;
+    onConnectionEnded(m_breakReason.isEmpty() ? QStringLiteral("The remote host closed the connection") : m_breakReason);
 }
 
 void NetConnection::onConnectionEnded(const QString &why)
@@ -176,9 +286,9 @@ void NetConnection::onConnectionEnded(const QString &why)
 bool NetConnection::sendChat(const QString &text)
 {
     const QString line = ChatLineFramer::cleaned(m_settings.LocalName + QStringLiteral(":\t") + text);
-    if (m_socket->isConnected() && peerHasStoppedReading(ChatLineFramer::encoded(line).size()))
+    if (isConnected() && peerHasStoppedReading(ChatLineFramer::encoded(line).size()))
         endConnection(QStringLiteral("The peer has not read the last %1 KiB of chat sent to it").arg(MaxUnsentBytes / 1024));
-    if (!m_socket->isConnected()) {
+    if (!isConnected()) {
         emit logLine(QStringLiteral("** Message not sent: no connection is open."));
         return false;
     }
@@ -191,15 +301,26 @@ bool NetConnection::sendChat(const QString &text)
 // is given up rather than holding more for it.
 bool NetConnection::peerHasStoppedReading(qint64 moreBytes) const
 {
-    return m_socket->unsentBytes() + moreBytes > MaxUnsentBytes;
+    return m_socket->bytesToWrite() + moreBytes > MaxUnsentBytes;
 }
 
 // Ends the connection from this side: what the peer sent before is logged first.
 void NetConnection::endConnection(const QString &why)
 {
     receiveRest();
-    m_socket->close();
+    closeSocket();
     emit logLine(QStringLiteral("** Connection ended: %1.").arg(why));
+}
+
+bool NetConnection::hasData() const
+{
+    return m_socket && m_socket->bytesAvailable() > 0;
+}
+
+// All that has arrived and not yet been taken: at most ReadBufferBytes.
+QByteArray NetConnection::takeArrived()
+{
+    return m_socket ? m_socket->readAll() : QByteArray();
 }
 
 void NetConnection::startReceiving()
@@ -217,7 +338,7 @@ void NetConnection::startReceiving()
 void NetConnection::receiveSome()
 {
     if (m_unfed.isEmpty())
-        m_unfed = m_socket->getData();
+        m_unfed = takeArrived();
     QStringList lines;
     qsizetype fed = 0;
     while (fed < m_unfed.size() && lines.size() < PassLines) {
@@ -228,7 +349,7 @@ void NetConnection::receiveSome()
     m_unfed.remove(0, fed);
     m_quiet.start();
     receiveAll(lines);
-    if (!m_unfed.isEmpty() || m_socket->hasData())
+    if (!m_unfed.isEmpty() || hasData())
         receiveLater();
     else if (m_endReason)
         reportEnd();
@@ -250,7 +371,7 @@ void NetConnection::receiveLater()
 // is still arriving.
 void NetConnection::endLineAfterQuiet()
 {
-    if (!m_unfed.isEmpty() || m_socket->hasData())
+    if (!m_unfed.isEmpty() || hasData())
         receiveSome();
     else
         receiveAll(m_framer.finish());
@@ -259,7 +380,7 @@ void NetConnection::endLineAfterQuiet()
 // Whatever is still unread when this side closes the connection, all at once.
 void NetConnection::receiveRest()
 {
-    receiveAll(m_framer.feed(std::exchange(m_unfed, {}) + m_socket->getData()));
+    receiveAll(m_framer.feed(std::exchange(m_unfed, {}) + takeArrived()));
     if (m_endReason)
         reportEnd();
     else
@@ -267,16 +388,11 @@ void NetConnection::receiveRest()
 }
 
 // The incomplete last line, so nothing that arrived is lost, then why the connection ended.
-// A connection that ends before its wait has noticed it was made ends the wait unmade.
 void NetConnection::reportEnd()
 {
     m_quiet.stop();
     receiveAll(m_framer.finish());
-    const QString line = QStringLiteral("** Connection ended: %1.").arg(*std::exchange(m_endReason, std::nullopt));
-    if (m_waitLoop)
-        failWait(line);
-    else
-        emit logLine(line);
+    emit logLine(QStringLiteral("** Connection ended: %1.").arg(*std::exchange(m_endReason, std::nullopt)));
 }
 
 // One log call for all the lines of one pass: the log lays out many lines of one text far

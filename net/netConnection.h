@@ -6,7 +6,6 @@
 #include "net/chatLineFramer.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QTimer>
 
@@ -15,36 +14,51 @@
 #include <functional>
 #include <optional>
 
-class QEventLoop;
-class SocketControl;
+class QTcpServer;
+class QTcpSocket;
 struct Settings;
 
-// The network module (modNet): the socket, Accepted, the chat lines going out and coming in,
-// and the waits for a connection. It tells the rest of the program what the user must see
+// Where a server listens: on every interface, for a peer on another machine, or on the
+// loopback only.
+enum class ListenAddress { AnyInterface, LoopbackOnly };
+
+// The network module (modNet) with its socket, sckMain: the one TCP server and socket that
+// listen, accept and carry the connection, Accepted, the chat lines going out and coming in,
+// and the wait for a connection. It tells the rest of the program what the user must see
 // through its signals. The program has one of these; a test can run two, a server and a
 // client, in one process.
+//
+// The server and the socket are made by the first game that needs them: a local game makes
+// none.
 class NetConnection : public QObject {
     Q_OBJECT
 public:
     // The most chat held here for a peer that does not read it.
     static constexpr qint64 MaxUnsentBytes = 1024 * 1024;
+    // The most arrived bytes the socket holds untaken. However fast a peer sends, the rest
+    // waits in the system's buffers, and by TCP's flow control in the peer's, instead of in
+    // this program's memory.
+    static constexpr qint64 ReadBufferBytes = 64 * 1024;
     // A line that has arrived without its line feed is logged once nothing more has arrived
     // for this long: a peer may send each line as one write with no line feed at all. A line
     // that comes in pieces closer together than this stays one line.
     static constexpr std::chrono::milliseconds QuietTime{200};
 
     // The settings say, when a game starts, what connection it wants, and at every chat line
-    // the name to send it under.
-    explicit NetConnection(const Settings &settings, QObject *parent = nullptr);
+    // the name to send it under. A game is hosted for a peer on another machine, so a server
+    // listens on every interface unless told otherwise (tests keep to the loopback).
+    explicit NetConnection(const Settings &settings, ListenAddress listenAddress = ListenAddress::AnyInterface,
+                           QObject *parent = nullptr);
+    ~NetConnection() override;
 
-    void NetInit(SocketControl *socket);
+    void NetInit();
 
-    // Returns once the connection that the settings' GameMode asks for is up, or has
-    // failed or been cancelled (logged); in a local game at once.
-    void NetStart();
+    // Sets up the connection that the settings' GameMode asks for and returns at once; ready
+    // runs when the wait for it is over: connected, failed or cancelled (logged). In a local
+    // game there is nothing to wait for, and ready runs before NetStart returns.
+    void NetStart(std::function<void()> ready);
     // The seed obstacle placement uses in client mode.
     float NetSeed() const { return 0.0f; }
-    void NetAccept(int32_t requestId);
     void NetSend(const QString &text);
     // Hands received chat lines, one or more joined by line feeds, on to the log.
     void NetReceive(const QString &text);
@@ -57,6 +71,10 @@ public:
     // Ends the running wait, if any, without a connection.
     void cancelWait();
 
+    bool isConnected() const;
+    // The port being listened on: the system's choice when the server port was 0.
+    int32_t listeningPort() const;
+
 signals:
     // A line for the log: the module's own "** " lines and the chat lines sent.
     void logLine(const QString &text);
@@ -68,19 +86,29 @@ signals:
     void waitEnded();
 
 private:
+    enum class Wait { None, ForPeer, ForServer };
+
+    void makeSockets();
+    void NetAccept(qintptr requestId);
     void startServer(int32_t port);
+    QString listen(int32_t port);
     void startClient(const QString &host, int32_t port);
+    void connectToServer(const QString &host, int32_t port);
     void closeEarlierConnection();
-    bool awaitConnection(const std::function<bool()> &isUp);
-    void runWait(const std::function<bool()> &isUp);
-    void wakeWait();
+    void closeSocket();
+    void beginWait(Wait wait, std::function<void()> ready);
+    void endWait();
     void failWait(const QString &failure);
 
     void onConnected();
+    void onSocketError();
+    void onDisconnected();
     void onConnectionEnded(const QString &why);
     bool peerHasStoppedReading(qint64 moreBytes) const;
     void endConnection(const QString &why);
     void startReceiving();
+    bool hasData() const;
+    QByteArray takeArrived();
     void receiveSome();
     void receiveLater();
     void endLineAfterQuiet();
@@ -89,14 +117,21 @@ private:
     void receiveAll(const QStringList &lines);
 
     const Settings &m_settings;
-    QPointer<SocketControl> m_socket;
+    ListenAddress m_listenAddress;
+    QTcpServer *m_server = nullptr;   // children, once a game has needed them
+    QTcpSocket *m_socket = nullptr;
     bool Accepted = false;   // a peer was accepted; a later network game starts over
+    bool m_attempting = false;   // a client's attempt to connect is under way
+    bool m_connected = false;    // a connection stands that was neither closed here nor reported ended
+    QString m_breakReason;       // why a standing connection broke, once the socket has said
+
     ChatLineFramer m_framer;
     QByteArray m_unfed;   // taken from the socket, not yet given to the framer
     bool m_receiveQueued = false;   // a later pass of the event loop takes the rest
     QTimer m_quiet;   // restarted by each arrival; ends a line left without its line feed
     std::optional<QString> m_endReason;   // the connection ended; reported once all it sent is taken
 
+    Wait m_wait = Wait::None;
+    std::function<void()> m_ready;   // what the game does once the wait is over
     QString m_waitFailure;   // the log line that tells why a wait ended without a connection
-    QEventLoop *m_waitLoop = nullptr;   // while a wait runs
 };

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
+#include <QtCore/qtestsupport_core.h>
 
 #include <functional>
 
@@ -24,4 +25,11 @@ inline void answerNextModal(std::function<void(QWidget *)> answer)
         answer(modal);
     });
     timer->start();
+}
+
+// Runs the event loop until no modal window is open any more, the one that is open answered;
+// false when it was not answered in time.
+inline bool waitUntilAnswered()
+{
+    return QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 10'000);
 }

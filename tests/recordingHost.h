@@ -19,7 +19,8 @@ inline QString soundCall(std::string_view file)
 }
 
 // The rest of the program as a recorder: each call the game's rules make of it, in order, as
-// a line of text, so a test sees what the core asked for. A test that needs a real part
+// a line of text, so a test sees what the core asked for. What the program asks the user or
+// waits for is answered at once. A test that needs a real part
 // overrides that operation, or gives the dialog something to do.
 class RecordingHost : public GameHost {
 public:
@@ -37,19 +38,25 @@ public:
 
     void LoadNewGameDialog() override { record(QStringLiteral("load dialog")); }
     void UnloadNewGameDialog() override { record(QStringLiteral("unload dialog")); }
-    void ShowNewGameDialog() override
+    void ShowNewGameDialog(std::function<void()> accepted) override
     {
         record(QStringLiteral("dialog"));
         onDialog();
+        accepted();
     }
-    void LoadMainWindow() override { record(QStringLiteral("load main")); }
+    void LoadMainWindow(std::function<void()> firstGameActive) override
+    {
+        record(QStringLiteral("load main"));
+        firstGameActive();
+    }
     void ShowMainWindow() override { record(QStringLiteral("show")); }
     void SetMainCaption(const QString &caption) override { record(QStringLiteral("caption ") + caption); }
     void UpdateStatus() override { record(QStringLiteral("status")); }
-    bool ConfirmEndGame() override
+    void ConfirmEndGame(std::function<void()> yes) override
     {
         record(QStringLiteral("confirm"));
-        return answerYes;
+        if (answerYes)
+            yes();
     }
     void ShowResult(const QString &text) override { record(QStringLiteral("box ") + text); }
     void EndProcess() override { record(QStringLiteral("end")); }
@@ -67,7 +74,11 @@ public:
     void PlayStyleSound(const QString &file) override { record(QStringLiteral("sound ") + file); }
 
     void LogLine(const QString &text) override { record(QStringLiteral("log ") + text); }
-    void NetStart() override { record(QStringLiteral("netStart")); }
+    void NetStart(std::function<void()> ready) override
+    {
+        record(QStringLiteral("netStart"));
+        ready();
+    }
     float NetSeed() override { return seed; }
 
 protected:

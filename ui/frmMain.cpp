@@ -8,12 +8,10 @@
 #include "core/modGame.h"
 #include "core/modMain.h"
 #include "net/netConnection.h"
-#include "net/socketControl.h"
 #include "ui/placed.h"
 #include "ui/twips.h"
 #include "ui/waitCancelButton.h"
 #include "view/boardAccessible.h"
-#include "view/boardGeometry.h"
 #include "view/boardSurface.h"
 
 #include <QAction>
@@ -47,7 +45,6 @@ QLabel *borderedLabel(QLabel *label, const QString &description)
 
 frmMain::frmMain(State &state, GameHost &host, NetConnection &net, QWidget *parent)
     : QMainWindow(parent)
-    , sckMain(new SocketControl(this))
     , m_state(state)
     , m_host(host)
     , m_net(net)
@@ -58,7 +55,6 @@ frmMain::frmMain(State &state, GameHost &host, NetConnection &net, QWidget *pare
     createControls();
     createMenu();
     openCentred();
-    connect(picBoard, &BoardSurface::mouseReleased, this, &frmMain::picBoard_MouseUp);
     connect(picBoard, &BoardSurface::squareChosen, this, &frmMain::placeMarkOn);
     // Every change of the box, not only a click: a screen reader's Toggle and code that sets
     // it change it without one.
@@ -105,7 +101,6 @@ void frmMain::createControls()
     client->setMinimumSize(pixels(6000 - FrameWidthTwips), pixels(5610 - FrameHeightTwips));
     setCentralWidget(client);
 
-    sckMain->setObjectName(QStringLiteral("sckMain"));
     txtCommand = placed(new QLineEdit(client), "txtCommand", twipsRect(1740, 6720, 7695, 315));
     rtfLog = placed(new QPlainTextEdit(client), "rtfLog", twipsRect(60, 5220, 9375, 1455));
     rtfLog->setReadOnly(true);
@@ -178,21 +173,29 @@ void frmMain::createMenu()
     mnGameExit->setObjectName(QStringLiteral("mnGameExit"));
 }
 
-void frmMain::Form_Load()
+void frmMain::Form_Load(std::function<void()> firstGameActive)
 {
     m_log.LogInit(rtfLog);
-    m_net.NetInit(sckMain);
-    startNewGame();
-    UpdateStatus();
+    m_net.NetInit();
+    // From the event loop, as every later game is: its dialog and its wait for a connection
+    // run there, and nothing waits for them.
+    QMetaObject::invokeMethod(this, [this, firstGameActive = std::move(firstGameActive)] {
+        startNewGame([this, firstGameActive] {
+            UpdateStatus();
+            firstGameActive();
+        });
+    }, Qt::QueuedConnection);
 }
 
 // The new game's size changes the layout, so the window is laid out and painted again, and
 // a screen reader reads the board anew.
-void frmMain::startNewGame()
+void frmMain::startNewGame(std::function<void()> whenActive)
 {
-    modGame::NewGame(m_state, m_host);
-    boardAccessible::announceBoard(picBoard);
-    requestPaint();
+    modGame::NewGame(m_state, m_host, [this, whenActive = std::move(whenActive)] {
+        boardAccessible::announceBoard(picBoard);
+        requestPaint();
+        whenActive();
+    });
 }
 
 void frmMain::Form_Unload()
@@ -202,7 +205,7 @@ void frmMain::Form_Unload()
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
-    event->ignore();   // the process ends inside ShutDown
+    event->ignore();   // the program ends with ShutDown, the window with it
     Form_Unload();
 }
 
@@ -232,14 +235,8 @@ void frmMain::setGameMenuEnabled(bool enabled)
         item->setEnabled(enabled);
 }
 
-void frmMain::picBoard_MouseUp(QPointF position)
-{
-    const QPoint square = BoardGeometry::of(m_state).cellAt(position);
-    placeMarkOn(int16_t(square.x()), int16_t(square.y()));
-}
-
-// The board click once the pointer has become a square; Space and Enter on the board's
-// keyboard cursor come here too, so both are refused and logged alike.
+// The board click, and Space or Enter on the board's keyboard cursor, so both are refused
+// and logged alike.
 void frmMain::placeMarkOn(int16_t column, int16_t row)
 {
     modGame::chooseSquare(m_state, m_host, column, row);

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 
 #include <cstdint>
+#include <functional>
 
 class BoardSurface;
 class GameHost;
@@ -21,7 +22,6 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
-class SocketControl;
 class WaitCancelButton;
 struct State;
 
@@ -30,10 +30,12 @@ class frmMain : public QMainWindow {
     Q_OBJECT
 public:
     // The window shows and changes the state, asks the rest of the program for what the game
-    // needs through the host, and serves the network module's socket, chat and waits.
+    // needs through the host, and serves the network module's chat and waits.
     frmMain(State &state, GameHost &host, NetConnection &net, QWidget *parent = nullptr);
 
-    void Form_Load();
+    // Binds the log and the network module, and sets up the first game once the event loop
+    // runs; firstGameActive runs when that game is active.
+    void Form_Load(std::function<void()> firstGameActive);
     void Form_Unload();
 
     void LogLine(const QString &text) { m_log.LogLine(text); }
@@ -45,7 +47,6 @@ public:
     // from inside a paint event would make Qt paint again, for ever.
     void requestPaint();
 
-    SocketControl *sckMain;
     QLineEdit *txtCommand;
     QPlainTextEdit *rtfLog;
     QFrame *framStatus;
@@ -78,10 +79,9 @@ private:
     void connectNetwork();
     void txtCommand_KeyPress();
 
-    void startNewGame();
+    void startNewGame(std::function<void()> whenActive = [] {});
     void Form_Paint();
     bool snapBackToSmallestSize();
-    void picBoard_MouseUp(QPointF position);
     void placeMarkOn(int16_t column, int16_t row);
     void setTabOrder();
     void chkDebugRow_Click();

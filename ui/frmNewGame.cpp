@@ -3,13 +3,14 @@
 
 #include "ui/frmNewGame.h"
 
+#include "core/drawnStyle.h"
 #include "core/modDefs.h"
 #include "core/numbers.h"
 #include "core/settingBounds.h"
+#include "stylefiles/styleList.h"
 #include "ui/dialogPresets.h"
 #include "ui/dialogTitleBar.h"
 #include "ui/placed.h"
-#include "ui/styleList.h"
 #include "ui/twips.h"
 
 #include <QCheckBox>
@@ -237,7 +238,7 @@ void frmNewGame::createBoardFrame()
                            lblObstacles);
     lblStyle = label("lblStyle", QStringLiteral("Style"), twipsRect(2700, 300, 435, 195), framBoard);
     cmbStyle = placed(new QComboBox(framBoard), "cmbStyle", twipsRect(2700, 540, 1995, 315));
-    cmbStyle->addItem(QStringLiteral("Default"));
+    cmbStyle->addItem(drawnStyleName());
     lblStyle->setBuddy(cmbStyle);
     chkPlaySounds = placed(new QCheckBox(QStringLiteral("Play sounds"), framBoard), "chkPlaySounds",
                            twipsRect(2760, 960, 1395, 255));

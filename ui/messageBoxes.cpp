@@ -30,27 +30,33 @@ void leaveRoomForTheTitle(QMessageBox &box)
                       grid->columnCount());
 }
 
-int ask(QWidget *parent, QMessageBox::Icon icon, const QString &text, QMessageBox::StandardButtons buttons,
-        QMessageBox::StandardButton defaultButton)
+QMessageBox *openBox(QWidget *parent, QMessageBox::Icon icon, const QString &text, QMessageBox::StandardButtons buttons,
+                     QMessageBox::StandardButton defaultButton)
 {
-    QMessageBox box(icon, QStringLiteral("Krellum"), text, buttons, parent);
-    box.setTextFormat(Qt::PlainText);   // a player's name is text, never markup
-    box.setDefaultButton(defaultButton);
-    leaveRoomForTheTitle(box);
-    return box.exec();
+    auto *box = new QMessageBox(icon, QStringLiteral("Krellum"), text, buttons, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextFormat(Qt::PlainText);   // a player's name is text, never markup
+    box->setDefaultButton(defaultButton);
+    leaveRoomForTheTitle(*box);
+    box->open();
+    return box;
 }
 
 } // namespace
 
-bool confirmEndGame(QWidget *parent)
+void confirmEndGame(QWidget *parent, std::function<void()> yes)
 {
-    return ask(parent, QMessageBox::Question, QStringLiteral("Are you sure you want to end the current game?"),
-               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+    QMessageBox *box = openBox(parent, QMessageBox::Question, QStringLiteral("Are you sure you want to end the current game?"),
+                               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    QObject::connect(box, &QMessageBox::finished, box, [yes = std::move(yes)](int answer) {
+        if (answer == QMessageBox::Yes)
+            yes();
+    });
 }
 
 void showResult(QWidget *parent, const QString &text)
 {
-    ask(parent, QMessageBox::Information, text, QMessageBox::Ok, QMessageBox::Ok);
+    openBox(parent, QMessageBox::Information, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 } // namespace messageBoxes

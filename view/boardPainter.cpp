@@ -61,9 +61,9 @@ void BoardPainter::AttachBoard(BoardSurface *surface)
 
 void BoardPainter::RedrawBoard()
 {
-    // While a new game is set up the settings already describe a board that does not
-    // exist yet: the old picture stays as it is until the new board is there.
-    if (!m_picture || m_state.game.settingUp)
+    // While a new game is set up there is no board: the old picture stays as it is until
+    // the new board is there.
+    if (!m_picture || m_state.field.Board.isEmpty())
         return;
     const surfaceDrawing::Canvas picture = canvas();
     fitCellsToPicture(m_state, picture.surface.height());

@@ -234,13 +234,13 @@ void BoardSurface::resizeEvent(QResizeEvent *event)
 void BoardSurface::mouseReleaseEvent(QMouseEvent *event)
 {
     showCursor(false);
-    followClick(event->position());
-    emit mouseReleased(event->position());
+    const QPoint square = shownGeometry().cellAt(event->position());
+    followClick(square);
+    emit squareChosen(int16_t(square.x()), int16_t(square.y()));
 }
 
-void BoardSurface::followClick(QPointF position)
+void BoardSurface::followClick(QPoint square)
 {
-    const QPoint square = shownGeometry().cellAt(position);
     if (QRect(QPoint(), boardSize()).contains(square))
         placeCursor(square);
 }

@@ -66,9 +66,8 @@ public:
     std::optional<QPoint> focusedSquare() const override;
 
 signals:
-    // Any mouse button released over the surface, at a position in its pixels.
-    void mouseReleased(QPointF position);
-    // Space or Enter pressed with the cursor on the square.
+    // A square chosen: any mouse button released over it, or Space or Enter pressed with the
+    // cursor on it. A click may choose a square off the board, which the game refuses.
     void squareChosen(int16_t column, int16_t row);
 
 protected:
@@ -82,7 +81,7 @@ protected:
 private:
     // Puts the cursor on a square, or on the nearest square of the board.
     void placeCursor(QPoint square);
-    void followClick(QPointF position);
+    void followClick(QPoint square);
     void showCursor(bool shown);
     QSize boardSize() const;
     QPoint withinBoard(QPoint square) const;

@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -54,6 +55,28 @@ QStringList logLines(const Program &program)
     return program.mainWindow()->rtfLog->toPlainText().split(QLatin1Char('\n'));
 }
 
+// The caption a window has each time it is shown.
+class CaptionAtShow : public QObject {
+public:
+    QStringList captions;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            captions << static_cast<QWidget *>(watched)->windowTitle();
+        return false;
+    }
+};
+
+// Starts the program and runs the event loop until its first game is active; false when
+// that did not come.
+bool startTheProgram(State &state, Program &program)
+{
+    modMain::Main(state, program);
+    return QTest::qWaitFor([&state] { return state.game.GameActive; });
+}
+
 } // namespace
 
 class tst_startUp : public QObject {
@@ -62,6 +85,8 @@ private slots:
     void init();
     void cleanup();
     void firstGameIsSetUpAndCaptioned();
+    void firstGameStartsOnceTheEventLoopRuns();
+    void mainWindowIsSeenOnceTheFirstGameIsActive();
     void windowsShowTheApplicationIcon();
     void newGameDuringAGameAsksFirst_data();
     void newGameDuringAGameAsksFirst();
@@ -95,7 +120,7 @@ void tst_startUp::firstGameIsSetUpAndCaptioned()
         shown.txtPlayer1Name->setText(QStringLiteral("Ann"));
     });
 
-    modMain::Main(m_state, *m_program);
+    QVERIFY(startTheProgram(m_state, *m_program));
 
     frmMain *window = m_program->mainWindow();
     QVERIFY(window);
@@ -113,6 +138,52 @@ void tst_startUp::firstGameIsSetUpAndCaptioned()
     QVERIFY(m_state.game.GameActive);
 }
 
+// Start-up returns before the first dialog shows, and the dialog is shown from the event loop,
+// which handles whatever else is due meanwhile: here a timer started before the program.
+void tst_startUp::firstGameStartsOnceTheEventLoopRuns()
+{
+    QTimer timer;
+    timer.setInterval(1);
+    bool firedWhileTheDialogShowed = false;
+    connect(&timer, &QTimer::timeout, [&] {
+        firedWhileTheDialogShowed = qobject_cast<frmNewGame *>(QApplication::activeModalWidget()) != nullptr;
+        if (firedWhileTheDialogShowed)
+            timer.stop();
+    });
+    timer.start();
+
+    modMain::Main(m_state, *m_program);
+
+    QVERIFY(m_program->newGameDialog()->isHidden());
+    QCOMPARE(logLines(*m_program), (QStringList{QStringLiteral("** Log module initialised."),
+                                                QStringLiteral("** Net module initialised.")}));
+    QTRY_VERIFY(firedWhileTheDialogShowed);
+    QVERIFY(!m_state.game.GameActive);
+    QPointer<frmNewGame> dialog;
+    acceptTheDialog(dialog);
+    QTRY_VERIFY(m_state.game.GameActive);
+    QVERIFY(dialog);
+}
+
+// The main window first shows when the dialog is accepted, with its designed caption, and
+// takes the caption with the version once the first game is active.
+void tst_startUp::mainWindowIsSeenOnceTheFirstGameIsActive()
+{
+    QPointer<frmNewGame> dialog;
+    bool hiddenDuringTheDialog = false;
+    acceptTheDialog(dialog, [&](frmNewGame &) { hiddenDuringTheDialog = m_program->mainWindow()->isHidden(); });
+
+    modMain::Main(m_state, *m_program);
+    CaptionAtShow shown;
+    m_program->mainWindow()->installEventFilter(&shown);
+    QTRY_VERIFY(m_state.game.GameActive);
+
+    QVERIFY(dialog);
+    QVERIFY(hiddenDuringTheDialog);
+    QCOMPARE(shown.captions, QStringList{QStringLiteral("Krellum")});
+    QCOMPARE(m_program->mainWindow()->windowTitle(), QStringLiteral("Krellum Version 0.2 Build 19"));
+}
+
 void tst_startUp::windowsShowTheApplicationIcon()
 {
     setApplicationIcon();
@@ -121,7 +192,7 @@ void tst_startUp::windowsShowTheApplicationIcon()
     QPointer<frmNewGame> dialog;
     acceptTheDialog(dialog);
 
-    modMain::Main(m_state, *m_program);
+    QVERIFY(startTheProgram(m_state, *m_program));
 
     QVERIFY(dialog);
     QCOMPARE(dialog->windowIcon().pixmap(48).toImage().convertToFormat(QImage::Format_ARGB32), drawn);
@@ -143,7 +214,7 @@ void tst_startUp::newGameDuringAGameAsksFirst()
     QFETCH(int, answer);
     QPointer<frmNewGame> firstDialog;
     acceptTheDialog(firstDialog);
-    modMain::Main(m_state, *m_program);
+    QVERIFY(startTheProgram(m_state, *m_program));
     QVERIFY(firstDialog);
     const QStringList before = logLines(*m_program);
     QString question;
@@ -159,6 +230,7 @@ void tst_startUp::newGameDuringAGameAsksFirst()
     });
 
     m_program->mainWindow()->mnuGameNew->trigger();
+    QVERIFY(waitUntilAnswered());
 
     QCOMPARE(question, QStringLiteral("Are you sure you want to end the current game?"));
     if (answer == QMessageBox::Yes)

@@ -289,7 +289,11 @@ void tst_controller::boardIsNotReadWhileTheNewGameIsSetUp()
     struct WaitingHost : RecordingHost {
         State *state = nullptr;
         int16_t resultDuringWait = -1;
-        void NetStart() override { resultDuringWait = modGame::PlaceMark(*state, *this, 15, 15); }
+        void NetStart(std::function<void()> ready) override
+        {
+            resultDuringWait = modGame::PlaceMark(*state, *this, 15, 15);
+            ready();
+        }
     } host;
     State state;
     host.state = &state;

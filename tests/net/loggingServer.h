@@ -5,7 +5,6 @@
 
 #include "core/modDefs.h"
 #include "net/netConnection.h"
-#include "net/socketControl.h"
 #include "startGame.h"
 #include "ui/modLog.h"
 
@@ -31,10 +30,10 @@ public:
         const auto toLog = [this](const QString &text) { log.LogLine(text); };
         QObject::connect(&net, &NetConnection::logLine, toLog);
         QObject::connect(&net, &NetConnection::chatReceived, toLog);
-        net.NetInit(&socket);
+        net.NetInit();
         settings.GameMode = ServerGame;
         settings.ServerPort = 0;
-        startGame(net, [this] { peer.connectToHost(QHostAddress::LocalHost, quint16(socket.listeningPort())); });
+        startGame(net, [this] { peer.connectToHost(QHostAddress::LocalHost, quint16(net.listeningPort())); });
     }
 
     // False when the peer did not get through.
@@ -53,7 +52,6 @@ public:
     Settings settings;
     QPlainTextEdit logBox;
     MessageLog log;
-    SocketControl socket{nullptr, ListenAddress::LoopbackOnly};
-    NetConnection net{settings};
+    NetConnection net{settings, ListenAddress::LoopbackOnly};
     QTcpSocket peer;
 };

@@ -4,7 +4,6 @@
 #include "core/modDefs.h"
 #include "net/chatLineFramer.h"
 #include "net/netConnection.h"
-#include "net/socketControl.h"
 #include "startGame.h"
 
 #include <QHostAddress>
@@ -43,15 +42,14 @@ quint16 portInLog(const QStringList &log)
     return 0;
 }
 
-// One copy of the network module with its own settings, its own socket on the loopback and
+// One copy of the network module with its own settings, listening on the loopback, and with
 // its own log, which holds what it tells through its signals: its lines and the chat it
 // receives as the log box shows them (a line feed in a text starts a line), and the start
 // and end of each wait in brackets.
 struct Side {
     Settings settings;
     QStringList log;
-    SocketControl socket{nullptr, ListenAddress::LoopbackOnly};
-    NetConnection net{settings};
+    NetConnection net{settings, ListenAddress::LoopbackOnly};
 
     Side()
     {
@@ -60,7 +58,7 @@ struct Side {
         QObject::connect(&net, &NetConnection::chatReceived, show);
         QObject::connect(&net, &NetConnection::waitStarted, [this] { log << waitStarted; });
         QObject::connect(&net, &NetConnection::waitEnded, [this] { log << waitEnded; });
-        net.NetInit(&socket);
+        net.NetInit();
     }
 
     QStringList logSince(qsizetype line) const { return log.sliced(line); }
@@ -106,7 +104,7 @@ bool start(Side &side, const Settings &settings, const std::function<void()> &du
 bool acceptPeer(Side &server, QTcpSocket &peer)
 {
     const bool started = start(server, serverAt(0), [&] {
-        peer.connectToHost(QHostAddress::LocalHost, quint16(server.socket.listeningPort()));
+        peer.connectToHost(QHostAddress::LocalHost, quint16(server.net.listeningPort()));
     });
     return started && peer.waitForConnected(5000);
 }
@@ -195,7 +193,7 @@ void tst_netConnection::serverAcceptsAPeerThenListensNoMore()
     quint16 port = 0;
     QStringList logDuringWait;
     QVERIFY(start(server, serverAt(0), [&] {
-        port = quint16(server.socket.listeningPort());
+        port = quint16(server.net.listeningPort());
         logDuringWait = server.log;
         peer.connectToHost(QHostAddress::LocalHost, port);
     }));
@@ -215,7 +213,7 @@ void tst_netConnection::serverAcceptsOnlyOneOfTwoPeersAtOnce()
     QSignalSpy firstErrors(&first, &QTcpSocket::errorOccurred);
     QSignalSpy secondErrors(&second, &QTcpSocket::errorOccurred);
     QVERIFY(start(server, serverAt(0), [&] {
-        const auto port = quint16(server.socket.listeningPort());
+        const auto port = quint16(server.net.listeningPort());
         first.connectToHost(QHostAddress::LocalHost, port);
         second.connectToHost(QHostAddress::LocalHost, port);
     }));
@@ -288,7 +286,7 @@ void tst_netConnection::peerThatNeverReadsIsGivenUp()
 
     // The system's buffers take some megabytes before anything waits in the program.
     bool lastSent = true;
-    for (int sent = 0; sent < 2000 && server.socket.isConnected(); ++sent) {
+    for (int sent = 0; sent < 2000 && server.net.isConnected(); ++sent) {
         lastSent = server.enter(QStringLiteral("Tobrunk"), line);
         QCoreApplication::processEvents();
     }
@@ -299,7 +297,7 @@ void tst_netConnection::peerThatNeverReadsIsGivenUp()
                                   notSent}));
     QVERIFY(!lastSent);   // so the window keeps the line that was not sent
     QVERIFY(server.log.size() - chat > 3);
-    QVERIFY(!server.socket.isConnected());
+    QVERIFY(!server.net.isConnected());
 }
 
 void tst_netConnection::receivedBytesAreLoggedAsWholeLines_data()
@@ -334,7 +332,7 @@ void tst_netConnection::receivedBytesAreLoggedAsWholeLines()
     const qsizetype chat = server.log.size();
 
     for (const QByteArray &piece : pieces) {
-        QSignalSpy arrived(&server.socket, &SocketControl::dataArrival);
+        QSignalSpy arrived(moduleSocket(server.net), &QTcpSocket::readyRead);
         peer.write(piece);
         QVERIFY(arrived.wait(5000));
     }
@@ -409,7 +407,7 @@ void tst_netConnection::chatDuringTheWaitIsNotSent()
     bool sentDuringWait = true;
     QVERIFY(start(server, serverAt(0), [&] {
         sentDuringWait = server.enter(QStringLiteral("Tobrunk"), QStringLiteral("early"));
-        peer.connectToHost(QHostAddress::LocalHost, quint16(server.socket.listeningPort()));
+        peer.connectToHost(QHostAddress::LocalHost, quint16(server.net.listeningPort()));
     }));
     QVERIFY(!sentDuringWait);
     QCOMPARE(server.log.sliced(2), (QStringList{waitStarted, notSent, accepted, waitEnded}));
@@ -464,7 +462,7 @@ void tst_netConnection::failuresEndTheWait()
     QVERIFY(start(side, mode == ServerGame ? serverAt(number) : clientOf(host, number)));
 
     QCOMPARE(side.log.sliced(2), (QStringList{waitStarted, failure, waitEnded}));
-    QVERIFY(!side.socket.isConnected());
+    QVERIFY(!side.net.isConnected());
 }
 
 void tst_netConnection::cancelEndsEachWait_data()
@@ -491,7 +489,7 @@ void tst_netConnection::cancelEndsEachWait()
     quint16 listenedOn = 0;
 
     QVERIFY(start(side, mode == ServerGame ? serverAt(0) : clientOf(QStringLiteral("127.0.0.1"), full.serverPort()), [&] {
-        listenedOn = quint16(side.socket.listeningPort());
+        listenedOn = quint16(side.net.listeningPort());
         side.net.cancelWait();
     }));
 
@@ -507,7 +505,7 @@ void tst_netConnection::laterServerGameWaitsForANewPeer()
     Side server;
     QTcpSocket earlier;
     QVERIFY(acceptPeer(server, earlier));
-    QSignalSpy arrived(&server.socket, &SocketControl::dataArrival);
+    QSignalSpy arrived(moduleSocket(server.net), &QTcpSocket::readyRead);
     earlier.write("A:\tunfinished");
     QVERIFY(arrived.wait(5000));
     const qsizetype later = server.log.size();

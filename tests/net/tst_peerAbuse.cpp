@@ -33,7 +33,7 @@ constexpr LogBounds smallLog{.lines = 200, .characters = 50'000};
 // The peer sends the bytes; true once the program has taken them.
 bool sendFromPeer(LoggingServer &server, const QByteArray &bytes)
 {
-    QSignalSpy arrived(&server.socket, &SocketControl::dataArrival);
+    QSignalSpy arrived(moduleSocket(server.net), &QTcpSocket::readyRead);
     server.peer.write(bytes);
     return arrived.wait(5000);
 }
@@ -211,7 +211,7 @@ void tst_peerAbuse::secondPeerIsRefusedWhileTheFirstChats()
 
     QTcpSocket second;
     QSignalSpy refused(&second, &QTcpSocket::errorOccurred);
-    second.connectToHost(QHostAddress::LocalHost, quint16(server.socket.listeningPort()));
+    second.connectToHost(QHostAddress::LocalHost, quint16(server.net.listeningPort()));
     QVERIFY(refused.wait(5000));
     QVERIFY(sendFromPeer(server, "A:\tstill here\n"));
 

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: The Krellum developers
 // SPDX-License-Identifier: MIT
 
+#include "core/modGame.h"
 #include "net/netConnection.h"
-#include "net/socketControl.h"
 #include "startGame.h"
 #include "tests/ui/mainWindowTable.h"
 
@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTest>
@@ -25,9 +26,8 @@ namespace {
 
 const QString cancelled = QStringLiteral("** Waiting cancelled: no connection was made.");
 
-// A main window serving its network module, which has a socket of its own on the loopback.
+// A main window serving its network module, which listens on the loopback.
 struct ServingWindow {
-    SocketControl socket{nullptr, ListenAddress::LoopbackOnly};
     MainWindowTable table;
     frmMain &window = table.window;
     QSignalSpy moduleLines{&table.net, &NetConnection::logLine};
@@ -35,7 +35,7 @@ struct ServingWindow {
     ServingWindow()
     {
         table.state.settings.GameMode = ServerGame;
-        table.net.NetInit(&socket);
+        table.net.NetInit();
         window.show();
         window.activateWindow();
     }
@@ -65,10 +65,46 @@ struct ServingWindow {
 bool acceptPeer(ServingWindow &side, QTcpSocket &peer)
 {
     const bool started = startGame(side.table.net, [&] {
-        peer.connectToHost(QHostAddress::LocalHost, quint16(side.socket.listeningPort()));
+        peer.connectToHost(QHostAddress::LocalHost, quint16(side.table.net.listeningPort()));
     });
     return started && peer.waitForConnected(5000);
 }
+
+// The game's rules served by a main window and its network module, which waits for the
+// connection as the program does; the dialog is accepted as soon as it shows.
+class NetworkHost : public WindowHost {
+public:
+    NetConnection *net = nullptr;
+
+    void NetStart(std::function<void()> ready) override
+    {
+        record(QStringLiteral("netStart"));
+        net->NetStart(std::move(ready));
+    }
+};
+
+// A running game given up for a server game on a port the system chooses: what the game and
+// the network module log goes into the host's record, in order.
+struct GivenUpForAServerGame {
+    State state;
+    NetworkHost host;
+    NetConnection net{state.settings, ListenAddress::LoopbackOnly};
+    frmMain window{state, host, net};
+
+    GivenUpForAServerGame()
+    {
+        host.window = &window;
+        host.net = &net;
+        QObject::connect(&net, &NetConnection::logLine, [this](const QString &text) { host.calls << QStringLiteral("log ") + text; });
+        startPlaying(state);
+        host.onDialog = [this] {
+            state.settings.GameMode = ServerGame;
+            state.settings.ServerPort = 0;
+            state.settings.ObstacleCount = 0;
+        };
+        window.show();
+    }
+};
 
 } // namespace
 
@@ -76,6 +112,7 @@ class tst_waitInWindow : public QObject {
     Q_OBJECT
 private slots:
     void waitTakesTheGameMenuAndOffersTheCancelButton();
+    void newGameGoesOnOnceThePeerIsAccepted();
     void cancelEndsTheWait_data();
     void cancelEndsTheWait();
     void enterSendsTheLineAndEmptiesTheMessageLine();
@@ -93,7 +130,7 @@ void tst_waitInWindow::waitTakesTheGameMenuAndOffersTheCancelButton()
     QVERIFY(startGame(side.table.net, [&] {
         menuOutOfUse = side.everyGameMenuPartIs(false);
         cancelShown = side.cancelButton()->isVisible();
-        peer.connectToHost(QHostAddress::LocalHost, quint16(side.socket.listeningPort()));
+        peer.connectToHost(QHostAddress::LocalHost, quint16(side.table.net.listeningPort()));
     }));
 
     QVERIFY(menuOutOfUse);
@@ -101,6 +138,36 @@ void tst_waitInWindow::waitTakesTheGameMenuAndOffersTheCancelButton()
     QVERIFY(side.everyGameMenuPartIs(true));
     QVERIFY(!side.cancelButton()->isVisible());
     QVERIFY(peer.waitForConnected(5000));
+}
+
+// NewGame returns while the peer is awaited; meanwhile the old board takes no click, and the
+// game is set up once the peer is accepted, in the order of its steps.
+void tst_waitInWindow::newGameGoesOnOnceThePeerIsAccepted()
+{
+    GivenUpForAServerGame game;
+    QVERIFY(QTest::qWaitForWindowExposed(&game.window));
+    game.host.take();
+
+    modGame::NewGame(game.state, game.host);
+
+    QVERIFY(!game.window.mnuGame->isEnabled());
+    releaseMouseOn(game.window.picBoard, QPointF(60, 60));   // a free square of the old board
+    QCOMPARE(game.host.calls.last(), soundCall(styleFiles::No));
+    QCOMPARE(boardText(game.state), QString());   // no board until the new one
+    QTcpSocket peer;
+    peer.connectToHost(QHostAddress::LocalHost, quint16(game.net.listeningPort()));
+    QTRY_VERIFY(game.window.mnuGame->isEnabled());
+
+    const QStringList calls = game.host.calls;
+    QCOMPARE(calls.mid(0, 4), (QStringList{QStringLiteral("confirm"), QStringLiteral("log ** Starting new game..."),
+                                           QStringLiteral("dialog"), QStringLiteral("show")}));
+    QCOMPARE(calls.filter(QRegularExpression(QStringLiteral("^(log|netStart|attach|status)"))).mid(1),
+             (QStringList{QStringLiteral("netStart"),
+                          QStringLiteral("log ** Listening for incoming connection at port %1...").arg(peer.peerPort()),
+                          QStringLiteral("log ** Accepted incoming connection."), QStringLiteral("attach"),
+                          QStringLiteral("log ** Game is now active."), QStringLiteral("status")}));
+    QCOMPARE(boardText(game.state), emptyBoard().join(u'\n') + u'\n');
+    QVERIFY(game.state.game.GameActive);
 }
 
 void tst_waitInWindow::cancelEndsTheWait_data()

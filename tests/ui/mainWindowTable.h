@@ -8,8 +8,21 @@
 #include "net/netConnection.h"
 #include "recordingHost.h"
 #include "ui/frmMain.h"
+#include "view/boardSurface.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
 
 #include <functional>
+
+// A mouse button released over the board at a position in its pixels, which may lie between
+// two pixels as a high-resolution pointer reports it.
+inline void releaseMouseOn(BoardSurface *board, QPointF position, Qt::MouseButton button = Qt::LeftButton)
+{
+    QMouseEvent release(QEvent::MouseButtonRelease, position, board->mapToGlobal(position), button, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(board, &release);
+}
 
 // The rest of the program as a recorder, but the status the game asks for is shown in the
 // main window, as the program shows it; a test may look at the state at each redraw.
@@ -31,12 +44,11 @@ public:
 };
 
 // A main window of its own: the state it shows, the host it asks and the network module
-// it serves. The window's own socket listens on every interface: a test that plays over
-// the network gives the module a socket of its own on the loopback.
+// it serves, which listens on the loopback only.
 struct MainWindowTable {
     State state;
     WindowHost host;
-    NetConnection net{state.settings};
+    NetConnection net{state.settings, ListenAddress::LoopbackOnly};
     frmMain window{state, host, net};
 
     MainWindowTable() { host.window = &window; }

@@ -166,17 +166,18 @@ void tst_boardKeyboard::keysPlayAsClicksWould()
     MainWindowTable table;
     BoardSurface *board = table.window.picBoard;
 
-    startAfresh(table, int16_t(cellsToWin));
-    for (QPoint square : clicks)
-        emit board->mouseReleased(QPointF(square * 40 + QPoint(20, 20)));
-    const QStringList byMouse = outcome(table);
-
+    // The keys first: a click moves the cursor to its square.
     startAfresh(table, int16_t(cellsToWin));
     QTest::keyClick(board, Qt::Key_Up);   // the first key shows the cursor where it is
     for (int key : keys)
         QTest::keyClick(board, Qt::Key(key));
+    const QStringList byKeys = outcome(table);
 
-    QCOMPARE(outcome(table), byMouse);
+    startAfresh(table, int16_t(cellsToWin));
+    for (QPoint square : clicks)
+        releaseMouseOn(board, QPointF(square * 40 + QPoint(20, 20)));
+
+    QCOMPARE(outcome(table), byKeys);
 }
 
 void tst_boardKeyboard::tabGoesRoundTheWindow()

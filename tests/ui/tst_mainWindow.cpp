@@ -28,7 +28,7 @@ namespace {
 
 void click(frmMain &window, QPointF position)
 {
-    emit window.picBoard->mouseReleased(position);
+    releaseMouseOn(window.picBoard, position);
 }
 
 // Shows the window as a person sees it, with the client area below the menu bar sized as

@@ -62,7 +62,11 @@ void tst_messageBoxes::boxesAsDesigned_data()
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("result");
 
-    const Show confirm = [] { return messageBoxes::confirmEndGame(nullptr); };
+    const Show confirm = [] {
+        bool yes = false;
+        messageBoxes::confirmEndGame(nullptr, [&yes] { yes = true; });
+        return waitUntilAnswered() && yes;
+    };
     const QString question = QStringLiteral("Are you sure you want to end the current game?");
     const int yesNo = QMessageBox::Yes | QMessageBox::No;
     QTest::newRow("confirm, yes") << confirm << question << int(QMessageBox::Question) << yesNo
@@ -72,7 +76,7 @@ void tst_messageBoxes::boxesAsDesigned_data()
     QTest::newRow("win, markup shown as text")
         << Show([] {
                messageBoxes::showResult(nullptr, QStringLiteral("<b>Qel</b> won the game!"));
-               return true;
+               return waitUntilAnswered();
            })
         << QStringLiteral("<b>Qel</b> won the game!") << int(QMessageBox::Information) << int(QMessageBox::Ok)
         << int(QMessageBox::Ok) << int(QMessageBox::Ok) << true;
@@ -137,6 +141,7 @@ void tst_messageBoxes::titleHasRoomInTheTitleBar()
     });
 
     messageBoxes::showResult(nullptr, text);
+    QVERIFY(waitUntilAnswered());
 
     QApplication::setFont(before);
     QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 px wide, the title needs %2").arg(width).arg(needed)));

@@ -8,7 +8,7 @@
 #include "ui/dialogPresets.h"
 #include "ui/dialogTitleBar.h"
 #include "ui/frmNewGame.h"
-#include "ui/styleList.h"
+#include "stylefiles/styleList.h"
 #include "stylefiles/testStyleFolder.h"
 
 #include <QCheckBox>

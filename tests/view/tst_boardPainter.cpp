@@ -257,8 +257,8 @@ void tst_boardPainter::repaintWhileSettingUpLeavesPicture()
     const QImage before = picture.probe.surface.image().copy();
     picture.state.settings.BoardWidth = 48;   // the dialog has accepted a size the old board lacks
     picture.state.settings.BoardHeight = 48;
-    picture.state.game.settingUp = true;
-    picture.painter.RedrawBoard();   // would read beyond the 8 x 8 board, and assert, if it walked it
+    picture.state.field.Board = BoardArray();   // let go with the old settings
+    picture.painter.RedrawBoard();   // would clear the picture to a grid of 48 x 48 empty squares
     QCOMPARE(picture.probe.surface.image(), before);
     QCOMPARE(picture.state.metrics.CellSize, 42);
 }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Krellum developers
 // SPDX-License-Identifier: MIT
 
-#include "ui/styleList.h"
+#include "stylefiles/styleList.h"
 
 #include <QDir>
 
