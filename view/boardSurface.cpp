@@ -5,6 +5,7 @@
 
 #include "core/modDefs.h"
 #include "view/boardAccessible.h"
+#include "view/cursorBands.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -188,11 +189,11 @@ void BoardSurface::paintEvent(QPaintEvent *event)
         drawCursor(painter);
 }
 
-// Two thin bands along the square's edges, black outside it and white inside, so that one of
-// the two stands out on any ground. Each is a pen width wide: as wide as the drawn style's
-// grid line and no wider than the gap that every style leaves between a square's edge and
-// its content, so the cursor covers no pixel of a mark, nor of a neighbour's. It keeps off
-// the squares the game has framed.
+// Two thin bands along the square's edges, one outside it and one inside, each in black or
+// white, whichever stands out from the picture beside it, so the cursor shows on any ground.
+// Each is a pen width wide: as wide as the drawn style's grid line and no wider than the gap
+// that every style leaves between a square's edge and its content, so the cursor covers no
+// pixel of a mark, nor of a neighbour's. It keeps off the squares the game has framed.
 void BoardSurface::drawCursor(QPainter &painter) const
 {
     const QPoint square = cursorSquare();
@@ -205,12 +206,7 @@ void BoardSurface::drawCursor(QPainter &painter) const
         unframed -= geometry.rect(int16_t(framed.x()), int16_t(framed.y()));
     painter.setClipRegion(unframed);
     const QRect cell = geometry.rect(int16_t(square.x()), int16_t(square.y()));
-    const QRect outside = cell.adjusted(-band, -band, band, band);
-    const QRect inside = cell.adjusted(band, band, -band, -band);
-    painter.fillRect(outside, Qt::black);
-    painter.fillRect(cell, Qt::white);
-    // The square's own picture again, but for its white edge.
-    painter.drawImage(inside.topLeft(), m_image, inside);
+    painter.drawImage(cell.topLeft() - QPoint(band, band), cursorBands(m_image, cell, band));
 }
 
 void BoardSurface::resizeEvent(QResizeEvent *event)
