@@ -3,6 +3,8 @@
 
 #include "ui/messageBoxes.h"
 
+#include "ui/placed.h"
+
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -35,6 +37,8 @@ int ask(QWidget *parent, QMessageBox::Icon icon, const QString &text, QMessageBo
 {
     QMessageBox box(icon, QStringLiteral("Krellum"), text, buttons, parent);
     box.setTextFormat(Qt::PlainText);   // a player's name is text, never markup
+    // A window takes the desktop's font, not its parent's: the box keeps the windows' own.
+    box.setFont(parent ? parent->window()->font() : designedFont());
     box.setDefaultButton(defaultButton);
     leaveRoomForTheTitle(box);
     return box.exec();
