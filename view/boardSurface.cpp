@@ -8,6 +8,7 @@
 #include "view/cursorBands.h"
 
 #include <QKeyEvent>
+#include <QtMath>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
@@ -88,6 +89,7 @@ bool BoardSurface::canDraw() const
 void BoardSurface::setBackColor(QColor colour)
 {
     m_backColor = colour;
+    fitImage(size());   // a move to a screen of another pixel ratio shows from the next clear on
     m_image.fill(colour);
     m_framedCells.clear();
     update();
@@ -182,9 +184,12 @@ void BoardSurface::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     // The opaque widget promised to paint every pixel: beyond the bounded image, the
     // background is all there is.
-    if (!m_image.rect().contains(event->rect()))
-        painter.fillRect(event->rect(), m_backColor);
-    painter.drawImage(event->rect().topLeft(), m_image, event->rect());
+    const QRect area = event->rect();
+    if (!QRectF(QPointF(), m_image.deviceIndependentSize()).contains(QRectF(area)))
+        painter.fillRect(area, m_backColor);
+    // The image holds a pixel of the screen for each of its pixels: copied, not scaled.
+    const qreal ratio = m_image.devicePixelRatio();
+    painter.drawImage(QRectF(area), m_image, QRectF(area.topLeft() * ratio, area.size() * ratio));
     if (hasFocus() && m_cursorShown && !m_framedCells.contains(cursorSquare()))
         drawCursor(painter);
 }
@@ -211,17 +216,28 @@ void BoardSurface::drawCursor(QPainter &painter) const
 
 void BoardSurface::resizeEvent(QResizeEvent *event)
 {
-    // Growing keeps what was drawn; shrinking keeps it too, for when the surface grows back.
-    const QSize size = event->size().expandedTo(m_image.size()).boundedTo(QSize(MaxImageEdge, MaxImageEdge));
-    if (size == m_image.size())
+    fitImage(event->size());
+}
+
+// The persistent image holds the surface at the screen's resolution, one pixel of it for each
+// of the screen's, so that the board is drawn as sharp as the screen shows it. Growing keeps
+// what was drawn; shrinking keeps it too, for when the surface grows back.
+void BoardSurface::fitImage(QSize logicalSize)
+{
+    const qreal ratio = devicePixelRatioF();
+    const bool sameRatio = ratio == m_image.devicePixelRatio();
+    const QSize covering(qCeil(logicalSize.width() * ratio), qCeil(logicalSize.height() * ratio));
+    const QSize size = (sameRatio ? covering.expandedTo(m_image.size()) : covering).boundedTo(QSize(MaxImageEdge, MaxImageEdge));
+    if (sameRatio && size == m_image.size())
         return;
     QImage grown(size, QImage::Format_RGB32);
     if (grown.isNull()) {
         m_image = QImage();   // no memory for it: nothing is drawn until one can be had
         return;
     }
+    grown.setDevicePixelRatio(ratio);
     grown.fill(m_backColor);
-    QPainter(&grown).drawImage(0, 0, m_image);
+    QPainter(&grown).drawImage(QPointF(0, 0), m_image);
     m_image = grown;
 }
 
