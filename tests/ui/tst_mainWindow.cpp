@@ -324,8 +324,14 @@ void tst_mainWindow::holdsTheSmallestSize()
     QCOMPARE(window.centralWidget()->size(), QSize(392, 328));
     QVERIFY(waitForPaint(table));
     QCOMPARE(window.framStatus->height(), 200);   // 5610 - 2610 twips
-    QCOMPARE(table.state.metrics.CellSize, int16_t(24));   // 196 pixels for 8 squares, 24.5 to even
-    QCOMPARE(window.picBoard->geometry(), QRect(196, 0, 192, 196));
+    // 196 pixels for 8 squares, 24.5 to even, which leaves the status frame its designed 182
+    // pixels; a font that needs more of the frame takes it from the board.
+    const int cellSize = std::min(24, (392 - 18 - smallestStatusWidth(window)) / 8);
+    QCOMPARE(table.state.metrics.CellSize, int16_t(cellSize));
+    if (cellSize == 24)
+        QCOMPARE(window.picBoard->geometry(), QRect(196, 0, 192, 196));
+    else
+        QCOMPARE(window.picBoard->geometry(), QRect(388 - 8 * cellSize, 0, 8 * cellSize, 8 * cellSize));
 }
 
 void tst_mainWindow::showingPaintsOnceLaidOut()
@@ -464,14 +470,15 @@ void tst_mainWindow::wideningNeverCrushesTheStatus()
     setPointSize(window, points);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(layOutAt(table, QSize(392, height)));
+    QVERIFY(layOutAt(table, QSize(392, height)));   // or as narrow as a large font lets it be
+    const int narrowest = window.width();
     const int smallest = smallestStatusWidth(window);
     const int messageGrowth = std::max({0, window.txtCommand->height() - 21, window.lblChat->height() - 17});
     const DesignedLayout designed = designedLayout(window.centralWidget()->size() - QSize(0, messageGrowth), board);
-    const int firstFitting = 392 + smallest - designed.status.width();
+    const int firstFitting = narrowest + smallest - designed.status.width();
 
     int cellSize = 0;
-    for (int width = 392; width <= firstFitting + 3; ++width) {
+    for (int width = narrowest; width <= firstFitting + 3; ++width) {
         QVERIFY(layOutAt(table, QSize(width, height)));
         const QString where = QStringLiteral("%1 px wide: ").arg(width);
         QVERIFY2(window.framStatus->width() >= smallest, qPrintable(where + QString::number(window.framStatus->width())));
@@ -751,24 +758,29 @@ void tst_mainWindow::smallestSizeHoldsTheGrownControls_data()
 }
 
 // Dragged as small as it goes, the window still shows every text whole, the status frame holds
-// its rows above its switch from top to bottom, and nothing lies over anything else; at the
-// designed font and up to 14 points the smallest size is the designed one.
+// its rows above its switch from top to bottom and shows whose turn it is whole, and nothing
+// lies over anything else; at the designed font and up to 14 points the smallest size is the
+// designed one.
 void tst_mainWindow::smallestSizeHoldsTheGrownControls()
 {
     QFETCH(qreal, points);
     MainWindowTable table;
     frmMain &window = table.window;
     setPointSize(window, points);
-    QVERIFY(showWithClientArea(window, QSize(632, 473)));
+    QVERIFY(showWithClientArea(window, QSize(632, 473).expandedTo(window.centralWidget()->minimumSize())));
 
     window.resize(100, 100);
     QVERIFY(waitForPaint(table));
 
+    // As wide as lets the status frame keep its smallest width beside a 48 x 48 board of 1 px
+    // squares, which at the designed font is the designed width.
+    QCOMPARE(window.centralWidget()->width(), std::max(392, smallestStatusWidth(window) + 18 + 48));
     if (points <= 14)
-        QCOMPARE(window.centralWidget()->size(), QSize(392, 328));
+        QCOMPARE(window.centralWidget()->height(), 328);
     else
         QVERIFY(window.centralWidget()->height() > 328);
-    const QString fault = firstOverlap(window) + firstOverlappingControls(window) + firstClippedText(window);
+    const QString fault =
+        firstOverlap(window) + firstOverlappingControls(window) + firstClippedText(window) + firstStatusFault(window);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QVERIFY(window.lblCurrentTurn->geometry().bottom() + CaptionRows::Gap < window.chkDebugRow->y());
     QVERIFY(window.chkDebugRow->geometry().bottom() < window.framStatus->height());
