@@ -25,25 +25,57 @@ double luminance(QRgb pixel)
            0.0722 * linearChannel(qBlue(pixel));
 }
 
-double contrastRatio(double luminance, QRgb colour)
+double contrastRatio(double luminance, double other)
 {
-    const double one = luminance + 0.05;
-    const double other = (colour == qRgb(0, 0, 0) ? 0 : 1) + 0.05;
-    return std::max(one, other) / std::min(one, other);
+    return (std::max(luminance, other) + 0.05) / (std::min(luminance, other) + 0.05);
 }
 
-// Black or white, whichever differs more from the least favourable of the grounds.
-QRgb standingOutFrom(const QList<QRgb> &grounds)
+// WCAG's least contrast for what one needs to see of a picture.
+constexpr double SeenRatio = 3;
+
+struct BandColour {
+    QRgb colour;
+    double luminance;
+};
+
+// Black, white and a ramp of blues from dark to as light as a strong blue gets. Black or
+// white alone stands out from any one ground; a line of the picture under the cursor, dark
+// on light or light on dark, needs a shade between the two that differs from both the line
+// and what lies beside it.
+QList<BandColour> bandColours()
 {
-    const QRgb black = qRgb(0, 0, 0);
-    const QRgb white = qRgb(255, 255, 255);
-    double againstBlack = 21;
-    double againstWhite = 21;
-    for (const QRgb ground : grounds) {
-        againstBlack = std::min(againstBlack, contrastRatio(luminance(ground), black));
-        againstWhite = std::min(againstWhite, contrastRatio(luminance(ground), white));
+    QList<QRgb> colours{qRgb(0, 0, 0), qRgb(255, 255, 255)};
+    for (int step = 0; step <= 32; ++step)
+        colours.append(QColor::fromHsvF(0.6, 0.9, 0.2 + 0.8 * step / 32).rgb());
+    QList<BandColour> band;
+    for (const QRgb colour : colours)
+        band.append({colour, luminance(colour)});
+    return band;
+}
+
+// The band colour that stands out from the grounds beside it, and of those the one that
+// changes the pixel it covers most; where none stands out enough from every ground (a corner
+// between very different ones), the one that comes nearest.
+QRgb bandColour(const QList<double> &grounds, double covered)
+{
+    static const QList<BandColour> colours = bandColours();
+    QRgb best = colours.first().colour;
+    double bestBeside = 0;
+    double bestChange = 0;
+    for (const BandColour &candidate : colours) {
+        double beside = 21;
+        for (const double ground : grounds)
+            beside = std::min(beside, contrastRatio(candidate.luminance, ground));
+        const double change = std::min(beside, contrastRatio(candidate.luminance, covered));
+        const bool seen = beside >= SeenRatio;
+        const bool bestSeen = bestBeside >= SeenRatio;
+        if ((seen && (!bestSeen || change > bestChange)) || (!seen && !bestSeen && beside > bestBeside)) {
+            best = candidate.colour;
+            bestBeside = beside;
+            bestChange = change;
+        }
     }
-    return againstBlack >= againstWhite ? black : white;
+    return best;
 }
 
 // The picture's pixel under a logical point, the nearest one for a point beyond its edge.
@@ -98,10 +130,10 @@ QImage cursorBands(const QImage &picture, QRect square, int band)
             const QPoint point(x, y);
             if (inside.contains(point))
                 continue;
-            QList<QRgb> grounds;
+            QList<double> grounds;
             for (const QPoint ground : groundBeside(point, square, band))
-                grounds.append(pixelUnder(picture, ground));
-            bands.setPixel(point - outside.topLeft(), standingOutFrom(grounds));
+                grounds.append(luminance(pixelUnder(picture, ground)));
+            bands.setPixel(point - outside.topLeft(), bandColour(grounds, luminance(pixelUnder(picture, point))));
         }
     }
     return bands;

@@ -440,14 +440,15 @@ void tst_boardKeyboard::cursorStandsOutFromItsGround_data()
 
 // WCAG asks 3:1 of what one needs to see: the cursor, a frame a pen width either side of the
 // square's edges, differs by that much from the pixels beside it, outside and inside, all
-// the way round, in every style, on every square size a player meets.
+// the way round, and from the picture it covers, in every style, on every square size a
+// player meets.
 void tst_boardKeyboard::cursorStandsOutFromItsGround()
 {
     QFETCH(QString, style);
     QFETCH(QChar, mark);
     QFETCH(int, size);
     StyledBoard board(style, size);
-    board.paint(QStringList(3, QString(3, mark)));
+    const QImage unfocused = board.paint(QStringList(3, QString(3, mark)));
     QVERIFY(board.showCursorInTheMiddle());
     const QImage shown = onScreen(board.surface);
 
@@ -455,6 +456,7 @@ void tst_boardKeyboard::cursorStandsOutFromItsGround()
     const QRect cell = squareRect(QPoint(1, 1), size);
     const QRect outerEdge = grown(cell, band);
     const QRect innerEdge = grown(cell, -band);
+    int changed = 0;
     const auto onTheEdge = [](QRect edge, QPoint point) {
         return edge.contains(point) && (point.x() == edge.left() || point.x() == edge.right() || point.y() == edge.top() || point.y() == edge.bottom());
     };
@@ -474,8 +476,13 @@ void tst_boardKeyboard::cursorStandsOutFromItsGround()
                 QVERIFY2(ratio >= 3, qPrintable(QStringLiteral("(%1, %2) against (%3, %4): %5:1")
                                                     .arg(x).arg(y).arg(beside.x()).arg(beside.y()).arg(ratio, 0, 'f', 2)));
             }
+            changed += contrastRatio(shown.pixel(point), unfocused.pixel(point)) >= 3;
         }
     }
+    // And it changes by 3:1 at least as many of the pixels it covers as a line 1 px wide round
+    // the square holds: it does not vanish into a line of the picture it lies on.
+    const int onePixelFrame = 4 * (size - 1);
+    QVERIFY2(changed >= onePixelFrame, qPrintable(QStringLiteral("%1 pixels changed").arg(changed)));
 }
 
 void tst_boardKeyboard::clickWithoutAGameChangesNoPixel()
