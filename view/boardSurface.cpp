@@ -8,12 +8,12 @@
 #include "view/cursorBands.h"
 
 #include <QKeyEvent>
-#include <QtMath>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QRegion>
 #include <QResizeEvent>
+#include <QtMath>
 
 #include <algorithm>
 #include <cstdlib>
@@ -194,8 +194,8 @@ void BoardSurface::paintEvent(QPaintEvent *event)
         drawCursor(painter);
 }
 
-// Two thin bands along the square's edges, one outside it and one inside, each in black or
-// white, whichever stands out from the picture beside it, so the cursor shows on any ground.
+// Two thin bands along the square's edges, one outside it and one inside, in colours that
+// stand out from the picture beside them (cursorBands), so the cursor shows on any ground.
 // Each is a pen width wide: as wide as the drawn style's grid line and no wider than the gap
 // that every style leaves between a square's edge and its content, so the cursor covers no
 // pixel of a mark, nor of a neighbour's. It keeps off the squares the game has framed.
@@ -227,7 +227,8 @@ void BoardSurface::fitImage(QSize logicalSize)
     const qreal ratio = devicePixelRatioF();
     const bool sameRatio = ratio == m_image.devicePixelRatio();
     const QSize covering(qCeil(logicalSize.width() * ratio), qCeil(logicalSize.height() * ratio));
-    const QSize size = (sameRatio ? covering.expandedTo(m_image.size()) : covering).boundedTo(QSize(MaxImageEdge, MaxImageEdge));
+    const QSize kept = sameRatio ? covering.expandedTo(m_image.size()) : covering;
+    const QSize size = kept.boundedTo(QSize(MaxImageEdge, MaxImageEdge));
     if (sameRatio && size == m_image.size())
         return;
     QImage grown(size, QImage::Format_RGB32);

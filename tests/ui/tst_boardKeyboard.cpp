@@ -458,7 +458,8 @@ void tst_boardKeyboard::cursorStandsOutFromItsGround()
     const QRect innerEdge = grown(cell, -band);
     int changed = 0;
     const auto onTheEdge = [](QRect edge, QPoint point) {
-        return edge.contains(point) && (point.x() == edge.left() || point.x() == edge.right() || point.y() == edge.top() || point.y() == edge.bottom());
+        return edge.contains(point) && (point.x() == edge.left() || point.x() == edge.right() ||
+                                        point.y() == edge.top() || point.y() == edge.bottom());
     };
     for (int y = outerEdge.top(); y <= outerEdge.bottom(); ++y) {
         for (int x = outerEdge.left(); x <= outerEdge.right(); ++x) {
@@ -473,8 +474,9 @@ void tst_boardKeyboard::cursorStandsOutFromItsGround()
                 if (!acrossOuter && !acrossInner)
                     continue;
                 const double ratio = contrastRatio(shown.pixel(point), shown.pixel(beside));
-                QVERIFY2(ratio >= 3, qPrintable(QStringLiteral("(%1, %2) against (%3, %4): %5:1")
-                                                    .arg(x).arg(y).arg(beside.x()).arg(beside.y()).arg(ratio, 0, 'f', 2)));
+                const QString where =
+                    QStringLiteral("(%1, %2) against (%3, %4)").arg(x).arg(y).arg(beside.x()).arg(beside.y());
+                QVERIFY2(ratio >= 3, qPrintable(where + QStringLiteral(": %1:1").arg(ratio, 0, 'f', 2)));
             }
             changed += contrastRatio(shown.pixel(point), unfocused.pixel(point)) >= 3;
         }

@@ -146,7 +146,10 @@ QString firstSquareOutside(const frmMain &window, int squares, int cellSize)
     const QRect last(picture.topLeft() + QPoint(squares - 1, squares - 1) * cellSize, QSize(cellSize, cellSize));
     const QRect shown = last & picture;
     if (4 * shown.width() < 3 * cellSize || 4 * shown.height() < 3 * cellSize)
-        return QStringLiteral("the last square shows %1 x %2 of %3 px").arg(shown.width()).arg(shown.height()).arg(cellSize);
+        return QStringLiteral("the last square shows %1 x %2 of %3 px")
+            .arg(shown.width())
+            .arg(shown.height())
+            .arg(cellSize);
     return {};
 }
 
@@ -428,7 +431,8 @@ void tst_mainWindow::sweptSizesLayOutWithoutOverlap()
         QVERIFY2(window.txtCommand->y() == designed.messageTop, qPrintable(where));
         QVERIFY2(window.lblChat->y() == designed.captionTop, qPrintable(where));
         const int smallest = smallestStatusWidth(window);
-        QVERIFY2(window.framStatus->width() >= smallest, qPrintable(where + QString::number(window.framStatus->width())));
+        const int statusWidth = window.framStatus->width();
+        QVERIFY2(statusWidth >= smallest, qPrintable(where + QString::number(statusWidth)));
         if (designed.status.width() >= smallest) {
             QVERIFY2(cellSize == designed.cellSize, qPrintable(where + QString::number(cellSize)));
             QVERIFY2(state.metrics.PenWidth == designed.penWidth, qPrintable(where));
@@ -481,7 +485,8 @@ void tst_mainWindow::wideningNeverCrushesTheStatus()
     for (int width = narrowest; width <= firstFitting + 3; ++width) {
         QVERIFY(layOutAt(table, QSize(width, height)));
         const QString where = QStringLiteral("%1 px wide: ").arg(width);
-        QVERIFY2(window.framStatus->width() >= smallest, qPrintable(where + QString::number(window.framStatus->width())));
+        const int statusWidth = window.framStatus->width();
+        QVERIFY2(statusWidth >= smallest, qPrintable(where + QString::number(statusWidth)));
         QVERIFY2(window.framStatus->width() < smallest + board || width >= firstFitting, qPrintable(where));
         QVERIFY2(table.state.metrics.CellSize >= cellSize, qPrintable(where));
         cellSize = table.state.metrics.CellSize;

@@ -120,7 +120,10 @@ void tst_deviceRatio::diagonalsStepOneScreenPixel()
         }
         QVERIFY2(left >= 0, qPrintable(QStringLiteral("no ink in row %1").arg(y)));
         if (previous >= 0)
-            QVERIFY2(left == previous + 1, qPrintable(QStringLiteral("row %1 starts at %2, the row above at %3").arg(y).arg(left).arg(previous)));
+            QVERIFY2(left == previous + 1, qPrintable(QStringLiteral("row %1 starts at %2, the row above at %3")
+                                                          .arg(y)
+                                                          .arg(left)
+                                                          .arg(previous)));
         previous = left;
     }
 }
@@ -141,7 +144,8 @@ void tst_deviceRatio::gridLinesAreWholeScreenPixels()
     while (isColour(image.pixel(last + 1, y), palette.GridColor))
         ++last;
     const int width = last - first + 1;
-    QVERIFY2(width == int(std::floor(2 * m_ratio)) || width == int(std::ceil(2 * m_ratio)), qPrintable(QString::number(width)));
+    QVERIFY2(width == int(std::floor(2 * m_ratio)) || width == int(std::ceil(2 * m_ratio)),
+             qPrintable(QString::number(width)));
     QVERIFY(isColour(image.pixel(first - 1, y), palette.BackColor));
     QVERIFY(isColour(image.pixel(last + 1, y), palette.BackColor));
 }
