@@ -126,7 +126,7 @@ void frmMain::createControls()
     m_heights.addFrame(framStatus, {lblCurrentPlayerStat, lblCurrentPlayer, lblCurrentTurnStat, lblCurrentTurn, chkDebugRow},
                        CaptionHeights::FrameHeight::SetByLayout);
     m_heights.addFrame(client, {lblChat, txtCommand}, CaptionHeights::FrameHeight::SetByLayout);
-    fitHeights();
+    fitSmallestSize();
     setTabOrder();
 }
 
@@ -299,7 +299,7 @@ void frmMain::changeEvent(QEvent *event)
     // The designed font is set before the controls are made, and they start from it.
     if (event->type() == QEvent::FontChange && centralWidget()) {
         m_captions.fit();
-        fitHeights();
+        fitSmallestSize();
         requestPaint();
     }
 }

@@ -94,7 +94,7 @@ private:
     int32_t outerHeight() const;
     int32_t smallestStatusWidth() const;
     int32_t messageLineGrowth() const;
-    void fitHeights();
+    void fitSmallestSize();
     int32_t boardHeightInTwips(int32_t designedHeight) const;
 
     State &m_state;

@@ -10,6 +10,7 @@
 
 #include "core/cellMetrics.h"
 #include "core/modDefs.h"
+#include "core/settingBounds.h"
 #include "ui/twips.h"
 #include "view/boardGeometry.h"
 #include "view/boardSurface.h"
@@ -29,6 +30,10 @@ namespace {
 // One pass rarely settles the window, since it reads the cell size and the status frame
 // as the pass before left them; three passes do, and the fourth finds nothing to change.
 constexpr int MaxLayoutPasses = 6;
+
+// The status frame's width in the smallest window as designed: 6000 twips less the board of
+// 8 squares of 24 px and the 390 twips of margins.
+constexpr int32_t DesignedSmallestStatusWidth = 6000 - 8 * 24 * TwipsPerPixel - 390;
 
 int32_t leftOf(const QWidget *widget) { return twips(widget->x()); }
 int32_t topOf(const QWidget *widget) { return twips(widget->y()); }
@@ -75,13 +80,19 @@ int32_t frmMain::outerHeight() const
     return twips(centralWidget()->height()) + FrameHeightTwips;
 }
 
-// The status frame's smallest width: room for its switch, its turn box and a name box as
-// wide as that, and the margin the design leaves on the right.
+// The status frame is never narrower than in the smallest window as designed, 6000 twips wide
+// with the 8 x 8 board of 24 px squares: 182 px, which at the designed font shows both
+// captions and the switch whole and a name of a dozen characters in the player's box. At a
+// larger font it is as wide as those need, with the margin the design leaves on the right.
 int32_t frmMain::smallestStatusWidth() const
 {
     const auto rightOf = [](const QWidget *widget) { return twips(widget->x() + widget->width()); };
-    return std::max({rightOf(chkDebugRow), rightOf(lblCurrentTurn), leftOf(lblCurrentPlayer) + widthOf(lblCurrentTurn)}) +
-           180;
+    const int nameBoxFrame = lblCurrentPlayer->width() - lblCurrentPlayer->contentsRect().width();
+    const int dozenCharacters = 12 * lblCurrentPlayer->fontMetrics().averageCharWidth() + nameBoxFrame;
+    const int32_t needed = std::max({rightOf(chkDebugRow), rightOf(lblCurrentPlayerStat), rightOf(lblCurrentTurnStat),
+                                     rightOf(lblCurrentTurn), leftOf(lblCurrentPlayer) + twips(dozenCharacters)}) +
+                           180;
+    return std::max(DesignedSmallestStatusWidth, needed);
 }
 
 // How far a message line and caption grown for a larger font reach below their designed
@@ -93,8 +104,9 @@ int32_t frmMain::messageLineGrowth() const
 
 // Grows the controls whose text needs more height, and keeps the window no smaller than lets
 // the status frame hold its rows above its switch, a gap apart, with the switch's designed
-// margin below it: the designed minimum, unless the font is very large.
-void frmMain::fitHeights()
+// margin below it, and lets it keep its smallest width beside a board of the largest size
+// in squares of a pixel: the designed minimum, unless the font is very large.
+void frmMain::fitSmallestSize()
 {
     m_heights.fit();
     int32_t rows = 0;
@@ -103,20 +115,22 @@ void frmMain::fitHeights()
     const int32_t smallestStatus = rows + twips(CaptionRows::Gap) + heightOf(chkDebugRow) + 225;
     const int32_t smallestClient = smallestStatus + 2610 - FrameHeightTwips + messageLineGrowth();
     centralWidget()->setMinimumHeight(std::max(pixels(5610 - FrameHeightTwips), pixels(smallestClient)));
+    const int32_t beside = smallestStatusWidth() + 390 - FrameWidthTwips + twips(settingBounds::LargestBoard);
+    centralWidget()->setMinimumWidth(std::max(pixels(6000 - FrameWidthTwips), pixels(beside)));
 }
 
 // The board as designed fills the picture, which is as tall as the status frame. Where that
-// board leaves the frame beside it no width at all, the board gets the largest cell size
-// whose squares all fit beside a frame wide enough for its controls (and within the designed
-// height), and the picture is as tall as those squares; everything else keeps its designed
-// place, so nothing covers anything else.
+// board leaves the frame beside it narrower than its smallest width, the board gives way: it
+// gets the largest cell size whose squares leave the frame that width, and the picture is as
+// tall as those squares. Widening the window then widens the frame until the next cell size
+// fits, and never makes it narrower than its smallest width.
 int32_t frmMain::boardHeightInTwips(int32_t designedHeight) const
 {
     const int32_t rows = m_state.settings.BoardWidth;
     const int32_t designedCell = cellMetrics(pixels(designedHeight), rows).CellSize;
-    if (outerWidth() - rows * designedCell * TwipsPerPixel - 390 >= 0)
+    const int32_t room = outerWidth() - 390 - smallestStatusWidth();
+    if (rows * designedCell * TwipsPerPixel <= room)
         return designedHeight;
-    const int32_t room = std::min(outerWidth() - 390 - smallestStatusWidth(), designedHeight);
     return twips(std::max(1, pixels(room) / rows) * rows);
 }
 

@@ -3,6 +3,8 @@
 
 #include "ui/messageBoxes.h"
 
+#include "ui/placed.h"
+
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -36,6 +38,8 @@ QMessageBox *openBox(QWidget *parent, QMessageBox::Icon icon, const QString &tex
     auto *box = new QMessageBox(icon, QStringLiteral("Krellum"), text, buttons, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setTextFormat(Qt::PlainText);   // a player's name is text, never markup
+    // A window takes the desktop's font, not its parent's: the box keeps the windows' own.
+    box->setFont(parent ? parent->window()->font() : designedFont());
     box->setDefaultButton(defaultButton);
     leaveRoomForTheTitle(*box);
     box->open();

@@ -5,6 +5,7 @@
 
 #include "core/modDefs.h"
 #include "view/boardAccessible.h"
+#include "view/cursorBands.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -12,6 +13,7 @@
 #include <QPaintEvent>
 #include <QRegion>
 #include <QResizeEvent>
+#include <QtMath>
 
 #include <algorithm>
 #include <cstdlib>
@@ -87,6 +89,7 @@ bool BoardSurface::canDraw() const
 void BoardSurface::setBackColor(QColor colour)
 {
     m_backColor = colour;
+    fitImage(size());   // a move to a screen of another pixel ratio shows from the next clear on
     m_image.fill(colour);
     m_framedCells.clear();
     update();
@@ -181,18 +184,21 @@ void BoardSurface::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     // The opaque widget promised to paint every pixel: beyond the bounded image, the
     // background is all there is.
-    if (!m_image.rect().contains(event->rect()))
-        painter.fillRect(event->rect(), m_backColor);
-    painter.drawImage(event->rect().topLeft(), m_image, event->rect());
+    const QRect area = event->rect();
+    if (!QRectF(QPointF(), m_image.deviceIndependentSize()).contains(QRectF(area)))
+        painter.fillRect(area, m_backColor);
+    // The image holds a pixel of the screen for each of its pixels: copied, not scaled.
+    const qreal ratio = m_image.devicePixelRatio();
+    painter.drawImage(QRectF(area), m_image, QRectF(area.topLeft() * ratio, area.size() * ratio));
     if (hasFocus() && m_cursorShown && !m_framedCells.contains(cursorSquare()))
         drawCursor(painter);
 }
 
-// Two thin bands along the square's edges, black outside it and white inside, so that one of
-// the two stands out on any ground. Each is a pen width wide: as wide as the drawn style's
-// grid line and no wider than the gap that every style leaves between a square's edge and
-// its content, so the cursor covers no pixel of a mark, nor of a neighbour's. It keeps off
-// the squares the game has framed.
+// Two thin bands along the square's edges, one outside it and one inside, in colours that
+// stand out from the picture beside them (cursorBands), so the cursor shows on any ground.
+// Each is a pen width wide: as wide as the drawn style's grid line and no wider than the gap
+// that every style leaves between a square's edge and its content, so the cursor covers no
+// pixel of a mark, nor of a neighbour's. It keeps off the squares the game has framed.
 void BoardSurface::drawCursor(QPainter &painter) const
 {
     const QPoint square = cursorSquare();
@@ -205,27 +211,34 @@ void BoardSurface::drawCursor(QPainter &painter) const
         unframed -= geometry.rect(int16_t(framed.x()), int16_t(framed.y()));
     painter.setClipRegion(unframed);
     const QRect cell = geometry.rect(int16_t(square.x()), int16_t(square.y()));
-    const QRect outside = cell.adjusted(-band, -band, band, band);
-    const QRect inside = cell.adjusted(band, band, -band, -band);
-    painter.fillRect(outside, Qt::black);
-    painter.fillRect(cell, Qt::white);
-    // The square's own picture again, but for its white edge.
-    painter.drawImage(inside.topLeft(), m_image, inside);
+    painter.drawImage(cell.topLeft() - QPoint(band, band), cursorBands(m_image, cell, band));
 }
 
 void BoardSurface::resizeEvent(QResizeEvent *event)
 {
-    // Growing keeps what was drawn; shrinking keeps it too, for when the surface grows back.
-    const QSize size = event->size().expandedTo(m_image.size()).boundedTo(QSize(MaxImageEdge, MaxImageEdge));
-    if (size == m_image.size())
+    fitImage(event->size());
+}
+
+// The persistent image holds the surface at the screen's resolution, one pixel of it for each
+// of the screen's, so that the board is drawn as sharp as the screen shows it. Growing keeps
+// what was drawn; shrinking keeps it too, for when the surface grows back.
+void BoardSurface::fitImage(QSize logicalSize)
+{
+    const qreal ratio = devicePixelRatioF();
+    const bool sameRatio = ratio == m_image.devicePixelRatio();
+    const QSize covering(qCeil(logicalSize.width() * ratio), qCeil(logicalSize.height() * ratio));
+    const QSize kept = sameRatio ? covering.expandedTo(m_image.size()) : covering;
+    const QSize size = kept.boundedTo(QSize(MaxImageEdge, MaxImageEdge));
+    if (sameRatio && size == m_image.size())
         return;
     QImage grown(size, QImage::Format_RGB32);
     if (grown.isNull()) {
         m_image = QImage();   // no memory for it: nothing is drawn until one can be had
         return;
     }
+    grown.setDevicePixelRatio(ratio);
     grown.fill(m_backColor);
-    QPainter(&grown).drawImage(0, 0, m_image);
+    QPainter(&grown).drawImage(QPointF(0, 0), m_image);
     m_image = grown;
 }
 

@@ -29,14 +29,16 @@ class BoardSurface : public QWidget, public AccessibleBoard {
     Q_OBJECT
     Q_INTERFACES(AccessibleBoard)
 public:
-    // The persistent image is never larger than this on either side, more than any screen
-    // shows of a board: however large the window, it costs at most 256 MiB. What lies
-    // beyond it shows the background.
+    // The persistent image is never larger than this on either side, in the screen's pixels,
+    // more than any screen shows of a board: however large the window, it costs at most
+    // 256 MiB. What lies beyond it shows the background.
     static constexpr int MaxImageEdge = 8192;
 
     // Reads the board, for its size, and the cell size from the state.
     explicit BoardSurface(const State &state, QWidget *parent = nullptr);
 
+    // The persistent image, at the screen's device pixel ratio: drawn on in the surface's
+    // pixels, it holds as many of the screen's as they cover.
     QImage &image() { return m_image; }
     const QImage &image() const { return m_image; }
     // False while there is no image to draw on: one as large as the surface could not be had.
@@ -86,6 +88,7 @@ private:
     QSize boardSize() const;
     QPoint withinBoard(QPoint square) const;
     void drawCursor(QPainter &painter) const;
+    void fitImage(QSize logicalSize);
 
     const State &m_state;
     QImage m_image;

@@ -9,6 +9,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace surfaceDrawing {
@@ -48,17 +49,29 @@ private:
 // could take gigabytes.
 constexpr int LargestStampedRadius = 1024;
 
-const CircleStamp &circleStamp(CircleStamp &stamp, int radius, int width, uint32_t colour)
+// The stamp holds the circle at the board picture's device pixel ratio, so it is as sharp as
+// a circle drawn there.
+const CircleStamp &circleStamp(CircleStamp &stamp, int radius, int width, uint32_t colour, int ratio)
 {
-    if (stamp.radius == radius && stamp.width == width && stamp.colour == colour)
+    if (stamp.radius == radius && stamp.width == width && stamp.colour == colour && stamp.ratio == ratio)
         return stamp;
-    stamp = CircleStamp{radius, width, colour, {}, radius + width + 1};
-    stamp.image = QImage(2 * stamp.half + 1, 2 * stamp.half + 1, QImage::Format_ARGB32_Premultiplied);
+    stamp = CircleStamp{radius, width, colour, ratio, {}, radius + width + 1};
+    const int edge = (2 * stamp.half + 1) * ratio;
+    stamp.image = QImage(edge, edge, QImage::Format_ARGB32_Premultiplied);
+    stamp.image.setDevicePixelRatio(ratio);
     stamp.image.fill(Qt::transparent);
     QPainter painter(&stamp.image);
     painter.setPen(QPen(toQColor(colour), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.drawEllipse(QPoint(stamp.half, stamp.half), radius, radius);
     return stamp;
+}
+
+// A stamp lies on whole pixels of the screen only where each pixel of the surface is a
+// whole number of them.
+bool stampable(const BoardSurface &surface, int radius)
+{
+    const qreal ratio = surface.image().devicePixelRatio();
+    return radius + surface.drawWidth() <= LargestStampedRadius && ratio == std::floor(ratio);
 }
 
 // Straight strokes along the axes are filled boxes, far cheaper than a stroked path: a pen
@@ -157,11 +170,12 @@ void circle(const Canvas &canvas, QPoint centre, int radius, uint32_t colour)
     if (radius < 0 || !surface.canDraw())
         return;   // a cell too small to hold a circle, or no image to draw on
     RequestPainter painter(canvas);
-    if (radius + surface.drawWidth() > LargestStampedRadius) {
+    if (!stampable(surface, radius)) {
         painter.stroke(surface, colour);
         painter->drawEllipse(centre, radius, radius);
     } else {
-        const CircleStamp &stamp = circleStamp(canvas.cache.circle, radius, surface.drawWidth(), colour);
+        const int ratio = int(surface.image().devicePixelRatio());
+        const CircleStamp &stamp = circleStamp(canvas.cache.circle, radius, surface.drawWidth(), colour, ratio);
         painter->drawImage(centre - QPoint(stamp.half, stamp.half), stamp.image);
     }
     scheduleRepaint(canvas);

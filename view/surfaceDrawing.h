@@ -25,6 +25,7 @@ struct CircleStamp {
     int radius = -1;
     int width = 0;
     uint32_t colour = 0;
+    int ratio = 1;   // device pixels to a pixel of the surface
     QImage image;
     int half = 0;   // from the stamp's corner to the circle's centre
 };

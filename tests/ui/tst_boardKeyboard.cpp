@@ -13,6 +13,10 @@
 #include <QRegion>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
 namespace {
 
 using Keys = QList<int>;
@@ -101,6 +105,63 @@ QRect squareRect(QPoint square, int size)
     return QRect(square * size, QSize(size, size));
 }
 
+double linearChannel(int value)
+{
+    const double c = value / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+// WCAG's contrast ratio of two colours, from their relative luminances.
+double contrastRatio(QRgb one, QRgb other)
+{
+    const auto luminance = [](QRgb pixel) {
+        return 0.2126 * linearChannel(qRed(pixel)) + 0.7152 * linearChannel(qGreen(pixel)) +
+               0.0722 * linearChannel(qBlue(pixel));
+    };
+    const double a = luminance(one) + 0.05;
+    const double b = luminance(other) + 0.05;
+    return std::max(a, b) / std::min(a, b);
+}
+
+// A shown 3 x 3 board of squares of the given size in a style, painted by the game's painter
+// from the bundled styles, its window of its own.
+struct StyledBoard {
+    State state;
+    BoardSurface surface{state};
+    BoardPainter painter{state, QStringLiteral(KRELLUM_STYLES_DIR)};
+
+    StyledBoard(const QString &style, int size)
+    {
+        state.settings.StyleName = style;
+        surface.resize(3 * size, 3 * size);
+        painter.AttachBoard(&surface);
+        surface.show();
+    }
+
+    // Sets the board up, paints it and gives back the picture as painted.
+    QImage paint(const QStringList &rows)
+    {
+        setBoard(state, rows);
+        painter.RedrawBoard();
+        return visiblePart(surface);
+    }
+
+    // Clicks the middle square and shows the cursor there with a key, as a player would;
+    // true once it shows.
+    bool showCursorInTheMiddle()
+    {
+        if (!QTest::qWaitForWindowExposed(&surface))
+            return false;
+        surface.activateWindow();
+        if (!QTest::qWaitForWindowActive(&surface))
+            return false;
+        const int size = state.metrics.CellSize;
+        QTest::mouseClick(&surface, Qt::LeftButton, {}, QPoint(size + size / 2, size + size / 2));
+        QTest::keyClick(&surface, Qt::Key_Up);   // shows the cursor on the square clicked
+        return surface.cursorSquare() == QPoint(1, 1) && surface.cursorShown();
+    }
+};
+
 QAccessibleInterface *focusedCell(BoardSurface &surface)
 {
     QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(&surface)->focusChild();
@@ -124,6 +185,8 @@ private slots:
     void keyboardTakesOverWhereTheMousePlayed();
     void cursorLeavesTheMarksVisible_data();
     void cursorLeavesTheMarksVisible();
+    void cursorStandsOutFromItsGround_data();
+    void cursorStandsOutFromItsGround();
     void clickWithoutAGameChangesNoPixel();
     void cursorLeavesTheGamesFramesVisible();
     void accessibleFocusFollowsTheCursor();
@@ -326,15 +389,21 @@ void tst_boardKeyboard::keyboardTakesOverWhereTheMousePlayed()
     QCOMPARE(boardText(table.state), board.join(u'\n') + u'\n');
 }
 
-void tst_boardKeyboard::cursorLeavesTheMarksVisible_data()
+// The squares of a bundled style, or of Default, that the cursor is tried on.
+void addStyledSquares(std::initializer_list<char> contents)
 {
     QTest::addColumn<QString>("style");
     QTest::addColumn<QChar>("mark");
     QTest::addColumn<int>("size");
     for (const char *style : {"Default", "Walnut", "Neon", "Contrast"})
-        for (const char mark : {'X', 'O', '#'})
+        for (const char mark : contents)
             for (const int size : {7, 14, 43, 80})
                 QTest::addRow("%s %c %d px", style, mark, size) << QString::fromLatin1(style) << QChar::fromLatin1(mark) << size;
+}
+
+void tst_boardKeyboard::cursorLeavesTheMarksVisible_data()
+{
+    addStyledSquares({'X', 'O', '#'});
 }
 
 // Over a square and among neighbours that all hold the same mark, the cursor changes not one
@@ -344,29 +413,13 @@ void tst_boardKeyboard::cursorLeavesTheMarksVisible()
     QFETCH(QString, style);
     QFETCH(QChar, mark);
     QFETCH(int, size);
-    State state;
-    state.settings.StyleName = style;
-    BoardSurface surface(state);
-    surface.resize(3 * size, 3 * size);
-    BoardPainter painter(state, QStringLiteral(KRELLUM_STYLES_DIR));
-    painter.AttachBoard(&surface);
-    setBoard(state, emptyBoard(3));
-    surface.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&surface));
-    painter.RedrawBoard();
-    const QImage empty = visiblePart(surface);
-    setBoard(state, QStringList(3, QString(3, mark)));
-    painter.RedrawBoard();
-    const QImage marked = visiblePart(surface);
-    QCOMPARE(state.metrics.CellSize, size);
+    StyledBoard board(style, size);
+    const QImage empty = board.paint(QStringList(3, QString(3, u'.')));
+    const QImage marked = board.paint(QStringList(3, QString(3, mark)));
+    QCOMPARE(board.state.metrics.CellSize, size);
 
-    surface.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&surface));
-    QTest::mouseClick(&surface, Qt::LeftButton, {}, QPoint(size + size / 2, size + size / 2));
-    QTest::keyClick(&surface, Qt::Key_Up);   // shows the cursor on the square clicked
-    QCOMPARE(surface.cursorSquare(), QPoint(1, 1));
-    QVERIFY(surface.cursorShown());
-    const QImage shown = onScreen(surface);
+    QVERIFY(board.showCursorInTheMiddle());
+    const QImage shown = onScreen(board.surface);
 
     QVERIFY(shown != marked);
     int markPixels = 0;
@@ -379,6 +432,60 @@ void tst_boardKeyboard::cursorLeavesTheMarksVisible()
         }
     }
     QVERIFY(markPixels > 0);
+}
+
+void tst_boardKeyboard::cursorStandsOutFromItsGround_data()
+{
+    addStyledSquares({'.', 'X', 'O', '#'});
+}
+
+// WCAG asks 3:1 of what one needs to see: the cursor, a frame a pen width either side of the
+// square's edges, differs by that much from the pixels beside it, outside and inside, all
+// the way round, and from the picture it covers, in every style, on every square size a
+// player meets.
+void tst_boardKeyboard::cursorStandsOutFromItsGround()
+{
+    QFETCH(QString, style);
+    QFETCH(QChar, mark);
+    QFETCH(int, size);
+    StyledBoard board(style, size);
+    const QImage unfocused = board.paint(QStringList(3, QString(3, mark)));
+    QVERIFY(board.showCursorInTheMiddle());
+    const QImage shown = onScreen(board.surface);
+
+    const int band = board.state.metrics.PenWidth;
+    const QRect cell = squareRect(QPoint(1, 1), size);
+    const QRect outerEdge = grown(cell, band);
+    const QRect innerEdge = grown(cell, -band);
+    int changed = 0;
+    const auto onTheEdge = [](QRect edge, QPoint point) {
+        return edge.contains(point) && (point.x() == edge.left() || point.x() == edge.right() ||
+                                        point.y() == edge.top() || point.y() == edge.bottom());
+    };
+    for (int y = outerEdge.top(); y <= outerEdge.bottom(); ++y) {
+        for (int x = outerEdge.left(); x <= outerEdge.right(); ++x) {
+            const QPoint point(x, y);
+            if (innerEdge.contains(point))
+                continue;
+            // The cursor's pixel against its neighbours across its outer and its inner edge.
+            for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                const QPoint beside = point + step;
+                const bool acrossOuter = onTheEdge(outerEdge, point) && !outerEdge.contains(beside);
+                const bool acrossInner = onTheEdge(grown(innerEdge, 1), point) && innerEdge.contains(beside);
+                if (!acrossOuter && !acrossInner)
+                    continue;
+                const double ratio = contrastRatio(shown.pixel(point), shown.pixel(beside));
+                const QString where =
+                    QStringLiteral("(%1, %2) against (%3, %4)").arg(x).arg(y).arg(beside.x()).arg(beside.y());
+                QVERIFY2(ratio >= 3, qPrintable(where + QStringLiteral(": %1:1").arg(ratio, 0, 'f', 2)));
+            }
+            changed += contrastRatio(shown.pixel(point), unfocused.pixel(point)) >= 3;
+        }
+    }
+    // And it changes by 3:1 at least as many of the pixels it covers as a line 1 px wide round
+    // the square holds: it does not vanish into a line of the picture it lies on.
+    const int onePixelFrame = 4 * (size - 1);
+    QVERIFY2(changed >= onePixelFrame, qPrintable(QStringLiteral("%1 pixels changed").arg(changed)));
 }
 
 void tst_boardKeyboard::clickWithoutAGameChangesNoPixel()

@@ -54,8 +54,9 @@ bool waitForPaint(MainWindowTable &table)
 
 // The layout as the design's rules leave it once settled, in pixels of the client area,
 // worked out here from the rules themselves: the picture as tall as the status frame less
-// 4 pixels, the cell size that height over the squares rounded half to even, the board at
-// the right edge and the frame taking the width the board leaves.
+// 4 pixels, the cell size that height over the squares rounded half to even (but never so
+// large that more than a quarter of the last row falls below the picture), the board at the
+// right edge and the frame taking the width the board leaves.
 struct DesignedLayout {
     int cellSize;
     int penWidth;
@@ -65,16 +66,19 @@ struct DesignedLayout {
     QRect log;
     int messageTop;
     int captionTop;
-
-    // Where the frame would be left no width the design cannot settle; the board does not fit.
-    bool boardFits() const { return status.width() >= 0; }
 };
+
+int designedCellSize(int pictureHeight, int squares)
+{
+    const int rounded = int(std::nearbyint(double(pictureHeight) / squares));
+    return std::min(rounded, int(std::floor(pictureHeight / (squares - 0.25))));
+}
 
 DesignedLayout designedLayout(QSize clientArea, int squares)
 {
     const int w = clientArea.width();
     const int h = clientArea.height();
-    const int cellSize = int(std::nearbyint(double(h - 132) / squares));
+    const int cellSize = designedCellSize(h - 132, squares);
     const int board = squares * cellSize;
     return {cellSize,
             int(std::nearbyint(cellSize / 32.0 + 1)),
@@ -84,6 +88,70 @@ DesignedLayout designedLayout(QSize clientArea, int squares)
             QRect(4, h - 124, w - 7, 97),
             h - 25,
             h - 21};
+}
+
+// The width of the status frame in the smallest window as designed, 392 px wide with the
+// 8 x 8 board of 24 px squares.
+constexpr int designedSmallestStatusWidth = 392 - 18 - 8 * 24;
+
+int dozenCharacters(const QLabel *box)
+{
+    return 12 * box->fontMetrics().averageCharWidth();
+}
+
+// The status frame's smallest width at the window's font: the designed one, or as much as
+// its captions and switch need whole, and its name box for a dozen characters, with the
+// designed margin of 12 px on the right.
+int smallestStatusWidth(const frmMain &window)
+{
+    const auto rightOf = [](const QWidget *control) { return control->geometry().right() + 1; };
+    const QLabel *name = window.lblCurrentPlayer;
+    const int nameFrame = name->width() - name->contentsRect().width();
+    const int needed = std::max({rightOf(window.chkDebugRow), rightOf(window.lblCurrentPlayerStat),
+                                 rightOf(window.lblCurrentTurnStat), rightOf(window.lblCurrentTurn),
+                                 name->x() + nameFrame + dozenCharacters(name)});
+    return std::max(designedSmallestStatusWidth, needed + 12);
+}
+
+// Where the status frame does not show whose turn it is whole: a caption or the switch
+// narrower than its text or cut by the frame, a name box that cannot show a dozen
+// characters. Empty when all of it shows.
+QString firstStatusFault(const frmMain &window)
+{
+    const QRect inside(QPoint(0, 0), window.framStatus->size());
+    for (const QWidget *caption : {static_cast<const QWidget *>(window.lblCurrentPlayerStat),
+                                   static_cast<const QWidget *>(window.lblCurrentTurnStat),
+                                   static_cast<const QWidget *>(window.chkDebugRow)}) {
+        if (caption->width() < caption->sizeHint().width() || !inside.contains(caption->geometry()))
+            return caption->objectName() + QStringLiteral(" is not whole");
+    }
+    for (const QLabel *box : {window.lblCurrentPlayer, window.lblCurrentTurn}) {
+        if (!inside.contains(box->geometry()))
+            return box->objectName() + QStringLiteral(" is cut off");
+    }
+    if (window.lblCurrentPlayer->contentsRect().width() < dozenCharacters(window.lblCurrentPlayer))
+        return QStringLiteral("the name box shows less than a dozen characters");
+    if (window.framStatus->width() < designedSmallestStatusWidth)
+        return QStringLiteral("the status frame is %1 px wide").arg(window.framStatus->width());
+    return {};
+}
+
+// Where a square lies less than three quarters inside the picture that shows it, or the
+// picture lies outside the client area; empty when every square shows. The squares run from
+// the picture's top-left corner, the last row and column farthest out.
+QString firstSquareOutside(const frmMain &window, int squares, int cellSize)
+{
+    const QRect picture = window.picBoard->geometry();
+    if (!QRect(QPoint(0, 0), window.centralWidget()->size()).contains(picture))
+        return QStringLiteral("the picture is cut off");
+    const QRect last(picture.topLeft() + QPoint(squares - 1, squares - 1) * cellSize, QSize(cellSize, cellSize));
+    const QRect shown = last & picture;
+    if (4 * shown.width() < 3 * cellSize || 4 * shown.height() < 3 * cellSize)
+        return QStringLiteral("the last square shows %1 x %2 of %3 px")
+            .arg(shown.width())
+            .arg(shown.height())
+            .arg(cellSize);
+    return {};
 }
 
 // The part of a frame's control that can be seen: the frame clips it.
@@ -113,22 +181,30 @@ QString firstOverlap(const frmMain &window)
 
 // Window sizes as a person drags them, menu bar included: the ones where an earlier layout
 // went wrong, the smallest, a coarse grid up to 2000 x 2000, and at each height of the grid
-// the last width at which the designed board does not fit and the first at which it does.
+// the last width at which the designed board leaves the status frame too narrow and the
+// first at which it does not.
 QList<QSize> sweptWindowSizes(int squares, int menuBar)
 {
-    QList<QSize> sizes{{392, 491}, {392, 800}, {460, 1190}, {632, 605}, {632, 700}, {800, 1400},
-                       {392, 328 + menuBar}};
+    QList<QSize> sizes{{392, 491}, {392, 800}, {460, 1190}, {632, 605}, {632, 700}, {600, 700}, {800, 1400},
+                       {1200, 900}, {1000, 1000}, {1900, 380}, {392, 328 + menuBar}};
     for (int height = 328 + menuBar; height <= 2000; height += 278) {
         for (int width = 392; width <= 2000; width += 402)
             sizes.append({width, height});
         const DesignedLayout designed = designedLayout({392, height - menuBar}, squares);
-        const int firstFitting = 392 - designed.status.width();
+        const int firstFitting = 392 + designedSmallestStatusWidth - designed.status.width();
         for (const int width : {firstFitting - 1, firstFitting}) {
             if (width >= 392)
                 sizes.append({width, height});
         }
     }
     return sizes;
+}
+
+// Waits for the window's layout at the size, menu bar included; true once it has run.
+bool layOutAt(MainWindowTable &table, QSize size)
+{
+    table.window.resize(size);
+    return waitForPaint(table);
 }
 
 } // namespace
@@ -149,6 +225,8 @@ private slots:
     void hugeWindowIsDrawnWithinBounds();
     void sweptSizesLayOutWithoutOverlap_data();
     void sweptSizesLayOutWithoutOverlap();
+    void wideningNeverCrushesTheStatus_data();
+    void wideningNeverCrushesTheStatus();
     void everySquareFits_data();
     void everySquareFits();
     void clickBecomesTheSquareUnderIt_data();
@@ -212,6 +290,7 @@ void tst_mainWindow::settlesTheLayout()
     QFETCH(QSize, clientArea);
     QFETCH(int, firstBoard);
     QFETCH(int, board);
+    QFETCH(int, debugTop);
     MainWindowTable table;
     State &state = table.state;
     frmMain &window = table.window;
@@ -227,7 +306,8 @@ void tst_mainWindow::settlesTheLayout()
     QTEST(window.picBoard->geometry(), "picture");
     QTEST(window.framStatus->geometry(), "status");
     QTEST(window.lblCurrentPlayer->x() + window.lblCurrentPlayer->width(), "playerRight");
-    QTEST(window.chkDebugRow->y(), "debugTop");
+    // The switch grows upwards from its designed bottom where its font needs more height.
+    QCOMPARE(window.chkDebugRow->y(), debugTop - (window.chkDebugRow->height() - 13));
     QTEST(window.rtfLog->geometry(), "log");
     // The caption keeps at least its designed width and grows where the font needs more; the
     // message line begins after it and ends with the log.
@@ -254,8 +334,14 @@ void tst_mainWindow::holdsTheSmallestSize()
     QCOMPARE(window.centralWidget()->size(), QSize(392, 328));
     QVERIFY(waitForPaint(table));
     QCOMPARE(window.framStatus->height(), 200);   // 5610 - 2610 twips
-    QCOMPARE(table.state.metrics.CellSize, int16_t(24));   // 196 pixels for 8 squares, 24.5 to even
-    QCOMPARE(window.picBoard->geometry(), QRect(196, 0, 192, 196));
+    // 196 pixels for 8 squares, 24.5 to even, which leaves the status frame its designed 182
+    // pixels; a font that needs more of the frame takes it from the board.
+    const int cellSize = std::min(24, (392 - 18 - smallestStatusWidth(window)) / 8);
+    QCOMPARE(table.state.metrics.CellSize, int16_t(cellSize));
+    if (cellSize == 24)
+        QCOMPARE(window.picBoard->geometry(), QRect(196, 0, 192, 196));
+    else
+        QCOMPARE(window.picBoard->geometry(), QRect(388 - 8 * cellSize, 0, 8 * cellSize, 8 * cellSize));
 }
 
 void tst_mainWindow::showingPaintsOnceLaidOut()
@@ -307,9 +393,11 @@ void tst_mainWindow::sweptSizesLayOutWithoutOverlap_data()
     }
 }
 
-// Wherever the designed board fits, the window is exactly as the design's rules lay it out;
-// elsewhere the board is smaller, whole, beside a whole status panel, and the rest is where
-// the design puts it. No control lies over another and every square is in the window.
+// Wherever the designed board leaves the status frame its smallest width, the window is
+// exactly as the design's rules lay it out; elsewhere the board has the largest squares that
+// leave the frame that width, and the rest is where the design puts it. No control lies over
+// another, every square shows at least three quarters inside its picture, and the status
+// frame shows whose turn it is whole.
 void tst_mainWindow::sweptSizesLayOutWithoutOverlap()
 {
     QFETCH(qreal, points);
@@ -323,30 +411,23 @@ void tst_mainWindow::sweptSizesLayOutWithoutOverlap()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     for (const QSize size : sweptWindowSizes(board, window.menuBar()->height())) {
-        window.resize(size);
-        QVERIFY(waitForPaint(table));
+        QVERIFY(layOutAt(table, size));
         const QSize clientArea = window.centralWidget()->size();
         const QString where = QStringLiteral("client area %1 x %2: ").arg(clientArea.width()).arg(clientArea.height());
-        const auto check = [&where](bool holds, const char *what) {
-            return holds ? QString() : where + QLatin1String(what);
-        };
         // A message line and caption grown for the font take their room from the board and
         // the status frame above them; the switch grows upwards from its designed bottom.
         const int messageGrowth = std::max({0, window.txtCommand->height() - 21, window.lblChat->height() - 17});
         const DesignedLayout designed = designedLayout(clientArea - QSize(0, messageGrowth), board);
         const int debugGrowth = window.chkDebugRow->height() - 13;
         const QRect picture = window.picBoard->geometry();
-        const int squares = board * state.metrics.CellSize;
-        const QString overlap = firstOverlap(window) + firstOverlappingControls(window) + firstClippedText(window);
-        QVERIFY2(overlap.isEmpty(), qPrintable(where + overlap));
+        const int cellSize = state.metrics.CellSize;
+        const QString fault = firstOverlap(window) + firstOverlappingControls(window) + firstClippedText(window) +
+                              firstSquareOutside(window, board, cellSize) + firstStatusFault(window);
+        QVERIFY2(fault.isEmpty(), qPrintable(where + fault));
         const QRect client(QPoint(0, 0), clientArea);
-        QString fault = check(client.contains(QRect(picture.topLeft(), QSize(squares, squares))), "a square is outside");
         for (const QWidget *control : {static_cast<QWidget *>(window.rtfLog), static_cast<QWidget *>(window.txtCommand),
-                                       static_cast<QWidget *>(window.lblChat), static_cast<QWidget *>(window.picBoard)}) {
-            if (fault.isEmpty() && !client.contains(control->geometry()))
-                fault = where + control->objectName() + QStringLiteral(" is cut off");
-        }
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+                                       static_cast<QWidget *>(window.lblChat)})
+            QVERIFY2(client.contains(control->geometry()), qPrintable(where + control->objectName() + " is cut off"));
         QVERIFY2(window.framStatus->geometry().right() < clientArea.width(), qPrintable(where));
 
         // What keeps its designed place either way.
@@ -356,20 +437,68 @@ void tst_mainWindow::sweptSizesLayOutWithoutOverlap()
         QVERIFY2(window.rtfLog->geometry() == designed.log, qPrintable(where));
         QVERIFY2(window.txtCommand->y() == designed.messageTop, qPrintable(where));
         QVERIFY2(window.lblChat->y() == designed.captionTop, qPrintable(where));
-        if (designed.boardFits()) {
-            QVERIFY2(state.metrics.CellSize == designed.cellSize, qPrintable(where + QString::number(state.metrics.CellSize)));
+        const int smallest = smallestStatusWidth(window);
+        const int statusWidth = window.framStatus->width();
+        QVERIFY2(statusWidth >= smallest, qPrintable(where + QString::number(statusWidth)));
+        if (designed.status.width() >= smallest) {
+            QVERIFY2(cellSize == designed.cellSize, qPrintable(where + QString::number(cellSize)));
             QVERIFY2(state.metrics.PenWidth == designed.penWidth, qPrintable(where));
             QVERIFY2(picture == designed.picture, qPrintable(where));
             QVERIFY2(window.framStatus->geometry() == designed.status, qPrintable(where));
         } else {
-            QVERIFY2(state.metrics.CellSize < designed.cellSize, qPrintable(where));
-            QVERIFY2(picture.height() == squares && picture.width() == squares, qPrintable(where));
+            // The largest squares that leave the frame its smallest width.
+            const int largest = std::max(1, (clientArea.width() - 18 - smallest) / board);
+            QVERIFY2(cellSize == largest, qPrintable(where + QStringLiteral("%1, not %2").arg(cellSize).arg(largest)));
+            QVERIFY2(picture.height() == board * cellSize && picture.width() == board * cellSize, qPrintable(where));
             QVERIFY2(picture.right() == designed.picture.right(), qPrintable(where));
-            QVERIFY2(QRect(QPoint(0, 0), window.framStatus->size()).contains(window.chkDebugRow->geometry()),
-                     qPrintable(where + QStringLiteral("the debug switch is cut off")));
             QVERIFY2(window.framStatus->geometry().right() < picture.left(), qPrintable(where));
         }
     }
+}
+
+void tst_mainWindow::wideningNeverCrushesTheStatus_data()
+{
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<int>("board");
+    QTest::addColumn<int>("height");   // of the window, menu bar included
+    QTest::newRow("8 squares, 700 px") << 8.0 << 8 << 700;
+    QTest::newRow("8 squares, 491 px") << 8.0 << 8 << 491;
+    QTest::newRow("48 squares, 1000 px") << 8.0 << 48 << 1000;
+    QTest::newRow("8 squares, 700 px, 14 points") << 14.0 << 8 << 700;
+}
+
+// Dragged wider pixel by pixel, from the smallest width to past the first at which the
+// designed board fits, the window keeps the status frame at least its smallest width, and the
+// board only grows: no step gives the board a jump at the panel's cost.
+void tst_mainWindow::wideningNeverCrushesTheStatus()
+{
+    QFETCH(qreal, points);
+    QFETCH(int, board);
+    QFETCH(int, height);
+    MainWindowTable table;
+    frmMain &window = table.window;
+    table.state.settings.BoardWidth = table.state.settings.BoardHeight = int16_t(board);
+    setPointSize(window, points);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(layOutAt(table, QSize(392, height)));   // or as narrow as a large font lets it be
+    const int narrowest = window.width();
+    const int smallest = smallestStatusWidth(window);
+    const int messageGrowth = std::max({0, window.txtCommand->height() - 21, window.lblChat->height() - 17});
+    const DesignedLayout designed = designedLayout(window.centralWidget()->size() - QSize(0, messageGrowth), board);
+    const int firstFitting = narrowest + smallest - designed.status.width();
+
+    int cellSize = 0;
+    for (int width = narrowest; width <= firstFitting + 3; ++width) {
+        QVERIFY(layOutAt(table, QSize(width, height)));
+        const QString where = QStringLiteral("%1 px wide: ").arg(width);
+        const int statusWidth = window.framStatus->width();
+        QVERIFY2(statusWidth >= smallest, qPrintable(where + QString::number(statusWidth)));
+        QVERIFY2(window.framStatus->width() < smallest + board || width >= firstFitting, qPrintable(where));
+        QVERIFY2(table.state.metrics.CellSize >= cellSize, qPrintable(where));
+        cellSize = table.state.metrics.CellSize;
+    }
+    QCOMPARE(cellSize, designed.cellSize);
 }
 
 void tst_mainWindow::everySquareFits_data()
@@ -383,29 +512,38 @@ void tst_mainWindow::everySquareFits_data()
     QTest::newRow("tall, 1 square") << QSize(400, 3000) << 1;
     QTest::newRow("very tall") << QSize(1000, 30000) << 8;
     QTest::newRow("wide") << QSize(1900, 500) << 8;
+    // 15.625 px a square would round to 16, and the last row of 48 would lie below 750 px.
+    QTest::newRow("48 squares rounded up past the picture") << QSize(1200, 882) << 48;
+    QTest::newRow("48 squares, 1000 x 1000") << QSize(1000, 982) << 48;
+    QTest::newRow("wide and low, 48 squares") << QSize(1900, 362) << 48;
 }
 
-// The whole board lies in the window, in its picture, but for the few pixels of the last row
-// that rounding the cell size up can take.
+// Every square lies at least three quarters inside the picture, which lies in the window, and
+// the last square's shown part is where a click finds it.
 void tst_mainWindow::everySquareFits()
 {
     QFETCH(QSize, clientArea);
     QFETCH(int, board);
     MainWindowTable table;
     frmMain &window = table.window;
+    startPlaying(table.state);
     table.state.settings.BoardWidth = table.state.settings.BoardHeight = int16_t(board);
+    setBoard(table.state, emptyBoard(board));
 
     QVERIFY(showWithClientArea(window, clientArea));
     QVERIFY(waitForPaint(table));
 
-    const QRect picture = window.picBoard->geometry();
-    const int squares = board * table.state.metrics.CellSize;
-    QVERIFY2(window.centralWidget()->rect().contains(picture), qPrintable(QStringLiteral("%1 x %2 at %3, %4")
-                                                                           .arg(picture.width()).arg(picture.height())
-                                                                           .arg(picture.x()).arg(picture.y())));
-    QVERIFY(squares <= picture.width());
-    QVERIFY(squares - picture.height() <= board / 2);
-    QVERIFY(window.framStatus->width() > 0);
+    const int cellSize = table.state.metrics.CellSize;
+    const QString outside = firstSquareOutside(window, board, cellSize);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside));
+    const QRect picture = window.picBoard->rect();
+    const int last = (board - 1) * cellSize;
+    const QPoint lastShown((last + std::min(picture.width(), last + cellSize)) / 2,
+                           (last + std::min(picture.height(), last + cellSize)) / 2);
+    table.host.take();
+    QTest::mouseClick(window.picBoard, Qt::LeftButton, {}, lastShown);
+    QVERIFY(table.host.calls.contains(QStringLiteral("log Tobrunk clicked cell (%1, %1)").arg(board - 1)));
+    QVERIFY(window.framStatus->width() >= designedSmallestStatusWidth);
 }
 
 void tst_mainWindow::clickBecomesTheSquareUnderIt_data()
@@ -676,24 +814,29 @@ void tst_mainWindow::smallestSizeHoldsTheGrownControls_data()
 }
 
 // Dragged as small as it goes, the window still shows every text whole, the status frame holds
-// its rows above its switch from top to bottom, and nothing lies over anything else; at the
-// designed font and up to 14 points the smallest size is the designed one.
+// its rows above its switch from top to bottom and shows whose turn it is whole, and nothing
+// lies over anything else; at the designed font and up to 14 points the smallest size is the
+// designed one.
 void tst_mainWindow::smallestSizeHoldsTheGrownControls()
 {
     QFETCH(qreal, points);
     MainWindowTable table;
     frmMain &window = table.window;
     setPointSize(window, points);
-    QVERIFY(showWithClientArea(window, QSize(632, 473)));
+    QVERIFY(showWithClientArea(window, QSize(632, 473).expandedTo(window.centralWidget()->minimumSize())));
 
     window.resize(100, 100);
     QVERIFY(waitForPaint(table));
 
+    // As wide as lets the status frame keep its smallest width beside a 48 x 48 board of 1 px
+    // squares, which at the designed font is the designed width.
+    QCOMPARE(window.centralWidget()->width(), std::max(392, smallestStatusWidth(window) + 18 + 48));
     if (points <= 14)
-        QCOMPARE(window.centralWidget()->size(), QSize(392, 328));
+        QCOMPARE(window.centralWidget()->height(), 328);
     else
         QVERIFY(window.centralWidget()->height() > 328);
-    const QString fault = firstOverlap(window) + firstOverlappingControls(window) + firstClippedText(window);
+    const QString fault =
+        firstOverlap(window) + firstOverlappingControls(window) + firstClippedText(window) + firstStatusFault(window);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QVERIFY(window.lblCurrentTurn->geometry().bottom() + CaptionRows::Gap < window.chkDebugRow->y());
     QVERIFY(window.chkDebugRow->geometry().bottom() < window.framStatus->height());

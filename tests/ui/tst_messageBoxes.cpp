@@ -5,6 +5,7 @@
 #include "ui/messageBoxes.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -44,6 +45,8 @@ private slots:
     void boxesAsDesigned();
     void titleHasRoomInTheTitleBar_data();
     void titleHasRoomInTheTitleBar();
+    void boxesTakeTheWindowsFont_data();
+    void boxesTakeTheWindowsFont();
 };
 
 void tst_messageBoxes::cleanup()
@@ -145,6 +148,43 @@ void tst_messageBoxes::titleHasRoomInTheTitleBar()
 
     QApplication::setFont(before);
     QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 px wide, the title needs %2").arg(width).arg(needed)));
+}
+
+void tst_messageBoxes::boxesTakeTheWindowsFont_data()
+{
+    QTest::addColumn<bool>("withParent");
+    QTest::newRow("over a window") << true;
+    QTest::newRow("without a window") << false;
+}
+
+// The desktop's font (here 14 points) is not the windows' designed 8 points; the box's text
+// and buttons show in the windows' font, over a window or on their own.
+void tst_messageBoxes::boxesTakeTheWindowsFont()
+{
+    QFETCH(bool, withParent);
+    const QFont before = QApplication::font();
+    QFont desktop = before;
+    desktop.setPointSizeF(14);
+    QApplication::setFont(desktop);
+    QWidget window;
+    QFont designed = desktop;
+    designed.setPointSizeF(8);
+    window.setFont(designed);
+    QList<qreal> shown;
+    answerNextModal([&](QWidget *modal) {
+        auto *box = static_cast<QMessageBox *>(modal);
+        for (const QWidget *part : box->findChildren<QWidget *>())
+            if (qobject_cast<const QLabel *>(part) || qobject_cast<const QAbstractButton *>(part))
+                shown << part->font().pointSizeF();
+        box->button(QMessageBox::Ok)->click();
+    });
+
+    messageBoxes::showResult(withParent ? &window : nullptr, QStringLiteral("It's a tie!"));
+
+    QApplication::setFont(before);
+    QVERIFY(!shown.isEmpty());
+    for (const qreal points : shown)
+        QCOMPARE(points, 8.0);
 }
 
 QTEST_MAIN(tst_messageBoxes)
