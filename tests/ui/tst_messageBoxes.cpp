@@ -180,8 +180,10 @@ void tst_messageBoxes::boxesTakeTheWindowsFont()
     });
 
     messageBoxes::showResult(withParent ? &window : nullptr, QStringLiteral("It's a tie!"));
+    const bool answered = waitUntilAnswered();
 
     QApplication::setFont(before);
+    QVERIFY(answered);
     QVERIFY(!shown.isEmpty());
     for (const qreal points : shown)
         QCOMPARE(points, 8.0);

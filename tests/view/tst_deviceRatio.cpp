@@ -186,11 +186,11 @@ void tst_deviceRatio::bitmapsAreStretchedToScreenPixels()
 void tst_deviceRatio::clicksFindTheSameSquares()
 {
     RatioBoard board;
-    QList<QPointF> released;
-    connect(&board.probe.surface, &BoardSurface::mouseReleased, this, [&released](QPointF at) { released << at; });
+    QList<QPoint> chosen;
+    connect(&board.probe.surface, &BoardSurface::squareChosen, this,
+            [&chosen](int16_t column, int16_t row) { chosen << QPoint(column, row); });
     QTest::mouseClick(&board.probe.surface, Qt::LeftButton, {}, QPoint(130, 50));
-    QCOMPARE(released.size(), 1);
-    QCOMPARE(BoardGeometry::of(board.state).cellAt(released.first()), QPoint(3, 1));
+    QCOMPARE(chosen, QList<QPoint>{QPoint(3, 1)});
 }
 
 QTEST_MAIN(tst_deviceRatio)
