@@ -33,26 +33,26 @@ const QString checkStyle = QStringLiteral("check-style");
 // The argument in which the parser found an unknown option, as the user typed it: the parser
 // names the option without its dashes or its value, and a word after a single dash is a row
 // of short options, each of which it names alone.
-QString typedOption(const QStringList &arguments, const QString &name)
+QString typedOption(const QStringList &arguments, const QString &option)
 {
-    const QString longOption = QStringLiteral("--") + name;
+    const QString longOption = QStringLiteral("--") + option;
     for (const QString &argument : arguments.mid(1)) {   // after the program's name
         if (argument == QLatin1String("--"))
             break;   // the options end here
         if (argument == longOption || argument.startsWith(longOption + u'='))
             return argument;
-        if (name.size() == 1 && argument.startsWith(u'-') && !argument.startsWith(QLatin1String("--")) &&
-            argument.contains(name))
+        if (option.size() == 1 && argument.startsWith(u'-') && !argument.startsWith(QLatin1String("--")) &&
+            argument.contains(option))
             return argument;
     }
-    return name;
+    return option;
 }
 
 QString unknownOptionsText(const QStringList &arguments, const QStringList &names)
 {
     QStringList typed;
-    for (const QString &name : names)
-        typed << quotedName(typedOption(arguments, name));
+    for (const QString &option : names)
+        typed << quotedName(typedOption(arguments, option));
     typed.removeDuplicates();
     return typed.size() == 1 ? QStringLiteral("Unknown option %1.").arg(typed.first())
                              : QStringLiteral("Unknown options %1.").arg(typed.join(QLatin1String(", ")));

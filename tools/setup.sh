@@ -10,7 +10,7 @@ packages=(build-essential cmake qt6-base-dev qt6-multimedia-dev qt6-svg-dev libb
           desktop-file-utils appstream strace clang libclang-rt-14-dev groff-base man-db
           dpkg-dev debhelper lintian reuse debootstrap autopkgtest pulseaudio pulseaudio-utils libxcb1-dev xvfb
           weston qt6-wayland dbus-daemon
-          at-spi2-core libglib2.0-bin imagemagick)
+          at-spi2-core libglib2.0-bin imagemagick clang-tidy shellcheck)
 
 missing_packages() {
     local package
