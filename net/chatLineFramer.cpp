@@ -150,7 +150,7 @@ void ChatLineFramer::endLine(QStringList &lines)
 QString ChatLineFramer::cutLine(char firstDroppedByte)
 {
     m_pending.truncate(characterBoundary(m_pending, firstDroppedByte));
-    const QString line = decoded(m_pending) + cutMark();
+    QString line = decoded(m_pending) + cutMark();
     m_pending.clear();
     m_droppingRest = true;
     return line;

@@ -34,11 +34,11 @@ class NetConnection : public QObject {
     Q_OBJECT
 public:
     // The most chat held here for a peer that does not read it.
-    static constexpr qint64 MaxUnsentBytes = 1024 * 1024;
+    static constexpr qint64 MaxUnsentBytes = qint64{1024} * 1024;
     // The most arrived bytes the socket holds untaken. However fast a peer sends, the rest
     // waits in the system's buffers, and by TCP's flow control in the peer's, instead of in
     // this program's memory.
-    static constexpr qint64 ReadBufferBytes = 64 * 1024;
+    static constexpr qint64 ReadBufferBytes = qint64{64} * 1024;
     // A line that has arrived without its line feed is logged once nothing more has arrived
     // for this long: a peer may send each line as one write with no line feed at all. A line
     // that comes in pieces closer together than this stays one line.

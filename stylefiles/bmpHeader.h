@@ -11,7 +11,7 @@
 // The largest bitmap a style may use: its edge in pixels, and its file, which leaves room
 // for a 32-bit bitmap of that edge with its headers, palette and colour profile.
 inline constexpr int MaxBitmapEdge = 1024;
-inline constexpr qint64 MaxBitmapFileBytes = qint64(MaxBitmapEdge) * MaxBitmapEdge * 4 + 64 * 1024;
+inline constexpr qint64 MaxBitmapFileBytes = qint64(MaxBitmapEdge) * MaxBitmapEdge * 4 + qint64{64} * 1024;
 
 // Why the bytes of a file are no bitmap the style loader takes; None when they are one.
 enum class BitmapFault {

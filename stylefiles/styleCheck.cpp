@@ -188,7 +188,7 @@ FileLine soundLine(const QString &folder, std::string_view file)
 
 QString summaryLine(qsizetype used, qsizetype files)
 {
-    const QString summary = QStringLiteral("%1 of %2 files used").arg(used).arg(files);
+    QString summary = QStringLiteral("%1 of %2 files used").arg(used).arg(files);
     if (used == files)
         return summary;
     return summary + QStringLiteral("; %1 drawn or played as in the built-in style").arg(files - used);

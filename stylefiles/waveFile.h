@@ -9,7 +9,7 @@
 
 // The largest sound file a style may use: about 95 s of 22 kHz 16-bit mono, or 23 s of
 // CD-quality stereo, far more than any sound of a game needs.
-inline constexpr qint64 MaxSoundFileBytes = 4 * 1024 * 1024;
+inline constexpr qint64 MaxSoundFileBytes = qint64{4} * 1024 * 1024;
 
 // Why the bytes of a file are no sound the player can play; None when they are one.
 enum class WaveFault {

@@ -6,6 +6,9 @@
 #include "core/cellMetrics.h"
 #include "core/numbers.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 // Each coordinate is rounded to a whole pixel, a half going to the even one, then divided
@@ -13,7 +16,8 @@ namespace {
 // counts as column or row 0.
 int16_t cellAlong(double pixel, int16_t cellSize)
 {
-    return roundedTo<int16_t>(roundedTo<int32_t>(pixel) / int32_t(cellSize));
+    const int32_t cells = roundedTo<int32_t>(pixel) / int32_t(cellSize);
+    return int16_t(std::clamp<int32_t>(cells, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
 }
 
 } // namespace

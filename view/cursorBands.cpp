@@ -46,7 +46,7 @@ QList<BandColour> bandColours()
 {
     QList<QRgb> colours{qRgb(0, 0, 0), qRgb(255, 255, 255)};
     for (int step = 0; step <= 32; ++step)
-        colours.append(QColor::fromHsvF(0.6, 0.9, 0.2 + 0.8 * step / 32).rgb());
+        colours.append(QColor::fromHsvF(0.6f, 0.9f, 0.2f + 0.8f * float(step) / 32).rgb());
     QList<BandColour> band;
     for (const QRgb colour : colours)
         band.append({colour, luminance(colour)});
