@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "clickProbe.h"
+#include "drawnOnce.h"
 #include "loggingServer.h"
 #include "net/chatLineFramer.h"
 #include "peerFlood.h"
@@ -9,6 +10,7 @@
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTest>
@@ -55,6 +57,25 @@ QStringList cycleTail(qint64 total, qsizetype count, bool empty)
     for (qint64 line = total - count; line < total; ++line)
         lines << (empty ? QString() : QString(cycle[line % cycle.size()]));
     return lines;
+}
+
+// Every character that the lines framed from the flood show, each once.
+QList<char32_t> charactersShown(FloodKind kind, qint64 bytes)
+{
+    QSet<char32_t> shown;
+    ChatLineFramer framer;
+    const Flood::Piece nextPiece = piecesOf(kind);
+    for (qint64 fed = 0; fed < bytes;) {
+        QByteArray piece = nextPiece();
+        piece.truncate(qsizetype(std::min<qint64>(piece.size(), bytes - fed)));
+        fed += piece.size();
+        for (const QString &line : framer.feed(piece) + (fed == bytes ? framer.finish() : QStringList()))
+            for (const char32_t character : line.toUcs4())
+                shown.insert(character);
+    }
+    QList<char32_t> characters(shown.begin(), shown.end());
+    std::sort(characters.begin(), characters.end());
+    return characters;
 }
 
 bool isShownInALine(QChar character)
@@ -114,6 +135,7 @@ void tst_peerAbuse::floodKeepsClicksFlowingAndLosesNoLine()
     QFETCH(qint64, bytes);
     LoggingServer server(smallLog);
     QVERIFY(server.peerConnected());
+    drawOnce(charactersShown(kind, bytes), server.logBox.font());
     resetPeakMemory();
     const qint64 memoryBefore = peakResidentKiB();
 
