@@ -10,7 +10,6 @@
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QSet>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTest>
@@ -57,25 +56,6 @@ QStringList cycleTail(qint64 total, qsizetype count, bool empty)
     for (qint64 line = total - count; line < total; ++line)
         lines << (empty ? QString() : QString(cycle[line % cycle.size()]));
     return lines;
-}
-
-// Every character that the lines framed from the flood show, each once.
-QList<char32_t> charactersShown(FloodKind kind, qint64 bytes)
-{
-    QSet<char32_t> shown;
-    ChatLineFramer framer;
-    const Flood::Piece nextPiece = piecesOf(kind);
-    for (qint64 fed = 0; fed < bytes;) {
-        QByteArray piece = nextPiece();
-        piece.truncate(qsizetype(std::min<qint64>(piece.size(), bytes - fed)));
-        fed += piece.size();
-        for (const QString &line : framer.feed(piece) + (fed == bytes ? framer.finish() : QStringList()))
-            for (const char32_t character : line.toUcs4())
-                shown.insert(character);
-    }
-    QList<char32_t> characters(shown.begin(), shown.end());
-    std::sort(characters.begin(), characters.end());
-    return characters;
 }
 
 bool isShownInALine(QChar character)
