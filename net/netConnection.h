@@ -42,7 +42,8 @@ public:
     // Returns once the connection that the settings' GameMode asks for is up, or has
     // failed or been cancelled (logged); in a local game at once.
     void NetStart();
-    // The seed obstacle placement uses in client mode.
+    // The seed obstacle placement uses in client mode, the same in every client game: nothing
+    // of the board travels over the connection, so there is no peer's seed to take.
     float NetSeed() const { return 0.0f; }
     void NetAccept(int32_t requestId);
     void NetSend(const QString &text);
