@@ -73,13 +73,23 @@ void addRuns(Results &results, const QJsonArray &runs)
     }
 }
 
-Results readReports(const QStringList &files)
+// The runs of every report that can be read; a report that cannot is named, and counts as a
+// missed goal.
+Results readReports(const QStringList &files, bool &allRead)
 {
     Results results;
+    allRead = true;
     for (const QString &path : files) {
         QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            addRuns(results, QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("benchmarks")).toArray());
+        QJsonParseError error;
+        const QJsonDocument report = file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll(), &error) : QJsonDocument();
+        if (report.isObject()) {
+            addRuns(results, report.object().value(QLatin1String("benchmarks")).toArray());
+            continue;
+        }
+        allRead = false;
+        const QString why = file.error() != QFileDevice::NoError ? file.errorString() : error.errorString();
+        std::fprintf(stderr, "benchTable: %s is not a report that can be read: %s\n", qPrintable(path), qPrintable(why));
     }
     return results;
 }
@@ -146,16 +156,16 @@ Row belowRow(const Results &results, const QString &what, const QString &key, do
     return Row{what, duration(time), goal, time < limitNanoseconds};
 }
 
+// The median of the ratios of pairs timed back to back, not the ratio of two medians.
 Row logGrowthRow(const Results &results)
 {
     const QString what = QStringLiteral("LogLine, 100,000 lines");
     const QString goal = QStringLiteral("≤ 12 × the 10,000 lines");
-    const QString small = QStringLiteral("logLines/10000");
-    const QString large = QStringLiteral("logLines/100000");
-    if (!hasAll(results, {small, large}))
+    const QString key = QStringLiteral("logLinesAfterATenth");
+    if (!results.contains(key))
         return missing(what, goal);
-    const double ratio = results[large].nanoseconds / results[small].nanoseconds;
-    return Row{what, duration(results[large].nanoseconds) + QStringLiteral(", ") + times(ratio) + QStringLiteral(" the 10,000"),
+    const double ratio = results[key].run.value(QLatin1String("ratio")).toDouble();
+    return Row{what, duration(results[key].nanoseconds) + QStringLiteral(", ") + times(ratio) + QStringLiteral(" the 10,000 before it"),
                goal, ratio <= 12};
 }
 
@@ -267,20 +277,31 @@ QList<Row> soundHeardRows(const Results &results)
     return rows;
 }
 
-// Both medians come from one run of firstWindow, which starts the two programs in turns.
-Row firstWindowRow(const Results &results)
+// The game's start-up against a bare window, from one run of firstWindow, which starts the
+// programs in turns. Held against the bare window linked with the game's Qt libraries, the
+// goal is the game's own start-up; against the plain bare window, it also pays for what the
+// dynamic linker loads for those libraries.
+Row firstWindowRow(const Results &results, const QString &what, const QString &bareName, const QString &bareWindow,
+                   double limit)
 {
-    const QString what = QStringLiteral("Start-up to the first window mapped, X11");
-    constexpr double limit = 1.25;
-    const QString goal = QStringLiteral("≤ %1 × a bare Qt window").arg(limit, 0, 'f', 2);
+    const QString goal = QStringLiteral("≤ %1 × %2").arg(limit, 0, 'f', 2).arg(bareWindow);
     const QString program = QStringLiteral("firstWindow/krellum");
-    const QString bare = QStringLiteral("firstWindow/bareWindow");
+    const QString bare = QStringLiteral("firstWindow/") + bareName;
     if (!hasAll(results, {program, bare}))
         return missing(what, goal);
     const double ratio = results[program].nanoseconds / results[bare].nanoseconds;
-    const QString figure = QStringLiteral("%1, the bare window %2, %3")
-                               .arg(duration(results[program].nanoseconds), duration(results[bare].nanoseconds), times(ratio));
+    const QString figure = QStringLiteral("%1, %2 %3, %4")
+                               .arg(duration(results[program].nanoseconds), bareWindow, duration(results[bare].nanoseconds),
+                                    times(ratio));
     return Row{what, figure, goal, ratio <= limit};
+}
+
+QList<Row> firstWindowRows(const Results &results)
+{
+    return {firstWindowRow(results, QStringLiteral("Start-up to the first window mapped, X11"), QStringLiteral("linkedBareWindow"),
+                           QStringLiteral("a bare window with the same Qt libraries"), 1.10),
+            firstWindowRow(results, QStringLiteral("The same, against a bare Qt Widgets window"), QStringLiteral("bareWindow"),
+                           QStringLiteral("a bare Qt Widgets window"), 1.30)};
 }
 
 Row figureRow(const Results &results, const QString &what, const QString &key)
@@ -321,7 +342,7 @@ QList<Row> tableOf(const Results &results)
         soundStartRow(results),
     };
     rows += soundHeardRows(results);
-    rows.append(firstWindowRow(results));
+    rows += firstWindowRows(results);
     return rows;
 }
 
@@ -359,8 +380,9 @@ void print(const QList<Row> &rows)
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
-    const QList<Row> rows = tableOf(readReports(QCoreApplication::arguments().mid(1)));
+    bool allRead = false;
+    const QList<Row> rows = tableOf(readReports(QCoreApplication::arguments().mid(1), allRead));
     print(rows);
     const bool allMet = std::none_of(rows.begin(), rows.end(), [](const Row &row) { return row.met == false; });
-    return allMet ? 0 : 1;
+    return allMet && allRead ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: The Krellum developers
 // SPDX-License-Identifier: MIT
 
+#include "tests/drawnOnce.h"
 #include "tests/net/clickProbe.h"
 #include "tests/net/loggingServer.h"
 #include "tests/net/peerFlood.h"
@@ -20,6 +21,8 @@
 // log, with the program's own log bounds, and how much the process's peak memory grows
 // meanwhile: floods far longer than tst_peerAbuse's. Each iteration is one flood; its time is
 // the longest wait of a click during it. The worst of all repetitions is reported as their max.
+// The flood's characters are drawn before the memory is measured, so that what it shows is
+// what the program keeps, not what loading the machine's fonts for them costs.
 
 namespace {
 
@@ -53,6 +56,7 @@ qint64 median(QList<qint64> values)
 
 void clickDuringFlood(benchmark::State &run, const FloodCase &flood)
 {
+    const QList<char32_t> shown = charactersShown(flood.kind, flood.bytes);
     for (auto _ : run) {
         LoggingServer server;
         ClickProbe probe;
@@ -60,6 +64,7 @@ void clickDuringFlood(benchmark::State &run, const FloodCase &flood)
             run.SkipWithError("the peer or the click probe did not connect");
             break;
         }
+        drawOnce(shown, server.logBox.font());
         resetPeakMemory();
         const qint64 memoryBefore = peakResidentKiB();
         Flood sender(server.peer, flood.bytes, piecesOf(flood.kind));

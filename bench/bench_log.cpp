@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 
 namespace {
 
@@ -28,20 +29,45 @@ struct ShownLog {
     MessageLog log;
 };
 
-// Appends the given number of lines to a fresh, visible log box.
+// Appends the given number of lines to a fresh, visible log box, which then shows them.
+void logToAFreshBox(int lines)
+{
+    ShownLog shown;
+    for (int line = 0; line < lines; ++line)
+        shown.log.LogLine(QStringLiteral("Tobrunk clicked cell (3, 5)"));
+    QApplication::processEvents();
+}
+
 void logLines(benchmark::State &run)
 {
     const int lines = int(run.range(0));
-    for (auto _ : run) {
-        ShownLog shown;
-        for (int line = 0; line < lines; ++line)
-            shown.log.LogLine(QStringLiteral("Tobrunk clicked cell (3, 5)"));
-        QApplication::processEvents();
-    }
+    for (auto _ : run)
+        logToAFreshBox(lines);
     run.counters["per_line"] = benchmark::Counter(double(lines), benchmark::Counter::kIsIterationInvariantRate |
                                                                    benchmark::Counter::kInvert);
 }
-BENCHMARK(logLines)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(logLines)->Arg(10'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+double secondsToLog(int lines)
+{
+    const auto start = std::chrono::steady_clock::now();
+    logToAFreshBox(lines);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// 100,000 lines, timed right after 10,000, and how many times longer they took ("ratio"): both
+// meet the same machine, which the two figures of logLines, a minute apart on a busy machine,
+// need not. The median of many such pairs keeps the load of a moment out of the ratio.
+void logLinesAfterATenth(benchmark::State &run)
+{
+    for (auto _ : run) {
+        const double tenth = secondsToLog(10'000);
+        const double whole = secondsToLog(100'000);
+        run.SetIterationTime(whole);
+        run.counters["ratio"] = whole / tenth;
+    }
+}
+BENCHMARK(logLinesAfterATenth)->Iterations(1)->Repetitions(11)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A flood of one kind of line into the program's log, and after how many lines its memory is
 // read: the last two readings show whether it has levelled off.

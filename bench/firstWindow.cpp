@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: MIT
 
 // Measures, from outside, the time from a program's exec to its first top-level window
-// mapped, on a private Xvfb display, against a bare Qt window: the two start in turns, so
-// that both meet the same machine, and each is killed once its window is mapped. Writes
-// every run and the medians as a Google Benchmark JSON report, and the shared objects each
-// had loaded by then.
-// Usage: firstWindow REPORT.json LIBRARIES.txt PROGRAM BARE_PROGRAM
+// mapped, on a private Xvfb display, against bare Qt windows: all start in turns, so that
+// each meets the same machine, and each is killed once its window is mapped. Writes every
+// run and the medians as a Google Benchmark JSON report, and the shared objects each had
+// loaded by then.
+// Usage: firstWindow REPORT.json LIBRARIES.txt PROGRAM BARE_PROGRAM...
+//        (the bare programs from the one that loads the most to the barest)
 
 #include "benchmarkReport.h"
 #include "childProcess.h"
@@ -29,7 +30,7 @@ using namespace std::chrono_literals;
 
 // The first round fills the page cache and is not counted.
 constexpr int WarmUpRounds = 1;
-constexpr int MeasuredRounds = 31;
+constexpr int MeasuredRounds = 101;
 constexpr auto LongestStart = 10s;
 constexpr auto LongestEnd = 5s;
 
@@ -95,22 +96,28 @@ void write(const QString &path, const QByteArray &contents)
 void writeReports(const QString &executable, const QString &report, const QString &libraries,
                   const QList<Program> &programs)
 {
-    write(report, benchmarkReport(executable, {programs[0].runs, programs[1].runs}).toJson());
-    const auto name = [](const Program &program) { return QFileInfo(program.path).fileName(); };
-    write(libraries, libraryReport(name(programs[0]), programs[0].libraries, name(programs[1]), programs[1].libraries)
-                         .toUtf8());
+    QList<MeasuredRuns> runs;
+    QList<LoadedLibraries> loaded;
+    for (const Program &program : programs) {
+        runs << program.runs;
+        loaded << LoadedLibraries{QFileInfo(program.path).fileName(), program.libraries};
+    }
+    write(report, benchmarkReport(executable, runs).toJson());
+    write(libraries, libraryReport(loaded).toUtf8());
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc != 5) {
-        std::fprintf(stderr, "Usage: %s REPORT.json LIBRARIES.txt PROGRAM BARE_PROGRAM\n", argv[0]);
+    if (argc < 5) {
+        std::fprintf(stderr, "Usage: %s REPORT.json LIBRARIES.txt PROGRAM BARE_PROGRAM...\n", argv[0]);
         return 2;
     }
     try {
-        QList<Program> programs = {programAt(QString::fromLocal8Bit(argv[3])), programAt(QString::fromLocal8Bit(argv[4]))};
+        QList<Program> programs;
+        for (int argument = 3; argument < argc; ++argument)
+            programs << programAt(QString::fromLocal8Bit(argv[argument]));
         PrivateDisplay display;
         useDisplay(display.name());
         MapWatch watch(display.name());

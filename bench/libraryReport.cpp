@@ -30,9 +30,12 @@ QString listOf(const QStringList &paths)
     return text;
 }
 
-QString summary(const QString &name, const QStringList &paths)
+QString summary(const LoadedLibraries &loaded)
 {
-    return QStringLiteral("%1: %2 shared objects, %3 KiB").arg(name).arg(paths.size()).arg(totalKibibytes(paths));
+    return QStringLiteral("%1: %2 shared objects, %3 KiB")
+        .arg(loaded.program)
+        .arg(loaded.libraries.size())
+        .arg(totalKibibytes(loaded.libraries));
 }
 
 QStringList without(QStringList paths, const QStringList &others)
@@ -41,15 +44,24 @@ QStringList without(QStringList paths, const QStringList &others)
     return paths;
 }
 
+QString difference(const LoadedLibraries &program, const LoadedLibraries &barer)
+{
+    const QStringList extra = without(program.libraries, barer.libraries);
+    const QStringList missing = without(barer.libraries, program.libraries);
+    return QStringLiteral("\nOnly %1, not %2 (%3 KiB):\n").arg(program.program, barer.program).arg(totalKibibytes(extra)) +
+           listOf(extra) + QStringLiteral("\nOnly %1, not %2:\n").arg(barer.program, program.program) + listOf(missing);
+}
+
 } // namespace
 
-QString libraryReport(const QString &program, const QStringList &programLibraries, const QString &bare,
-                      const QStringList &bareLibraries)
+QString libraryReport(const QList<LoadedLibraries> &programs)
 {
-    const QStringList extra = without(programLibraries, bareLibraries);
-    const QStringList missing = without(bareLibraries, programLibraries);
-    return QStringLiteral("Shared objects mapped when the first window is mapped (/proc/PID/maps).\n") +
-           summary(program, programLibraries) + QStringLiteral("; ") + summary(bare, bareLibraries) +
-           QStringLiteral(".\n\nOnly %1 (%2 KiB):\n").arg(program).arg(totalKibibytes(extra)) + listOf(extra) +
-           QStringLiteral("\nOnly %1:\n").arg(bare) + listOf(missing);
+    QStringList summaries;
+    for (const LoadedLibraries &loaded : programs)
+        summaries << summary(loaded);
+    QString report = QStringLiteral("Shared objects mapped when the first window is mapped (/proc/PID/maps).\n") +
+                     summaries.join(QStringLiteral("; ")) + QStringLiteral(".\n");
+    for (qsizetype next = 1; next < programs.size(); ++next)
+        report += difference(programs[next - 1], programs[next]);
+    return report;
 }

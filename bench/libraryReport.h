@@ -3,10 +3,16 @@
 
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
-// What a program loads by its first window against what a bare program loads: the
-// difference, each shared object with its size on disk, as text for people to read.
-QString libraryReport(const QString &program, const QStringList &programLibraries, const QString &bare,
-                      const QStringList &bareLibraries);
+// The shared objects a program has loaded by its first window.
+struct LoadedLibraries {
+    QString program;
+    QStringList libraries;
+};
+
+// What each program loads by its first window against the next, barer one: the difference,
+// each shared object with its size on disk, as text for people to read.
+QString libraryReport(const QList<LoadedLibraries> &programs);

@@ -49,6 +49,8 @@ void boundObstacleCount(State &state)
 void PlaceObstacles(State &state, GameHost &host)
 {
     const Settings &settings = state.settings;
+    // A client's obstacles come from the network's seed, the same in every game; the two
+    // boards of a linked game need not agree, as each side plays its own.
     UnitRandom random(settings.GameMode == ClientGame ? host.NetSeed() : secondsSinceMidnight());
     BoardArray &board = state.field.Board;
     for (int placed = 0; placed < settings.ObstacleCount; ++placed) {

@@ -169,7 +169,8 @@ QString NetConnection::listen(int32_t port)
 void NetConnection::startClient(const QString &host, int32_t port)
 {
     closeEarlierConnection();
-    // One multi-argument arg(), so a "%1" typed as the address is never substituted.
+    // The port before the host, unlike host:port, as the log's designed text has it. One
+    // multi-argument arg(), so a "%1" typed as the address is never substituted.
     emit logLine(QStringLiteral("** Connecting to %1:%2...").arg(QString::number(port), host));
     m_waitFailure.clear();
     connectToServer(host, port);

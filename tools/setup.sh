@@ -6,7 +6,7 @@
 # Usage: source from the other tools.
 set -euo pipefail
 
-packages=(build-essential cmake qt6-base-dev qt6-multimedia-dev qt6-svg-dev libbenchmark-dev
+packages=(build-essential git cmake qt6-base-dev qt6-multimedia-dev qt6-svg-dev libbenchmark-dev
           desktop-file-utils appstream strace clang libclang-rt-14-dev groff-base man-db
           dpkg-dev debhelper lintian reuse debootstrap autopkgtest pulseaudio pulseaudio-utils libxcb1-dev xvfb
           weston qt6-wayland dbus-daemon
@@ -37,6 +37,34 @@ build() {
     shift
     cmake -S "$root" -B "$dir" "$@" >/dev/null
     cmake --build "$dir" --parallel "$(nproc)"
+}
+
+# in_repository: whether the project's folder is the top of a git repository; a tree unpacked
+# from the source package, or made by git archive, is not.
+in_repository() {
+    local prefix
+    prefix=$(git -C "$root" rev-parse --show-prefix 2>/dev/null) && [ -z "$prefix" ]
+}
+
+# source_files: the project's source files, each followed by a null byte. In a repository,
+# those that a commit of everything would hold now (tracked and new files, changes included);
+# elsewhere every file but the builds' folders, the ones that .gitignore names.
+source_files() {
+    local file
+    if ! in_repository; then
+        (cd "$root" && find . \( -path ./.git -o -path ./build -o -path './obj-*' \) -prune -o \
+            \( -type f -o -type l \) -printf '%P\0')
+        return
+    fi
+    git -C "$root" ls-files -z --cached --others --exclude-standard | while IFS= read -r -d '' file; do
+        [ -e "$root/$file" ] || [ -L "$root/$file" ] && printf '%s\0' "$file"
+    done
+}
+
+# copy_source DIR: the source files, copied into DIR.
+copy_source() {
+    mkdir -p "$1"
+    source_files | tar -C "$root" --null --files-from=- -cf - | tar -C "$1" -xf -
 }
 
 # The environment in which the game runs headless: no display, no session bus.

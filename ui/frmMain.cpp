@@ -163,6 +163,8 @@ void frmMain::createMenu()
     mnuGameNew = mnuGame->addAction(QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N),
                                     [this] { startNewGame(); });
     mnuGameNew->setObjectName(QStringLiteral("mnuGameNew"));
+    // Game > End keeps its designed place and shortcut, and no action: a game ends with its
+    // result, with Game > New, or with the program.
     mnuGameEnd = mnuGame->addAction(QStringLiteral("&End"));
     mnuGameEnd->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     mnuGameEnd->setObjectName(QStringLiteral("mnuGameEnd"));

@@ -281,7 +281,7 @@ void frmNewGame::createRemoteFrame()
 void frmNewGame::createButtons()
 {
     cmdCancel = button("cmdCancel", QStringLiteral("&Cancel"), twipsRect(120, 4680, 1275, 435), this);
-    cmdCancel->setEnabled(false);
+    cmdCancel->setEnabled(false);   // as designed, without an action: Accept is the one way out
     cmdAccept = button("cmdAccept", QStringLiteral("&Accept"), twipsRect(3720, 4680, 1275, 435), this);
 }
 
@@ -377,6 +377,8 @@ void frmNewGame::writeStyleSettings()
     settings.PlaySounds = chkPlaySounds->isChecked();
 }
 
+// The Computer boxes are stored with their players and nothing reads them: both players are
+// people, and the game has no computer opponent.
 void frmNewGame::writePlayers()
 {
     std::array<PlayerInfo, 2> &players = m_state.field.Players;

@@ -72,7 +72,9 @@ public:
     QPushButton *cmdAccept;
 
 public slots:
-    // Escape and the window manager's close both end up here; Accept is the one way out.
+    // Escape and the window manager's close both end up here and do nothing: Accept is the one
+    // way out, since every game starts from the settings it writes, and before the first game
+    // there is none to go back to.
     void reject() override;
     // Every showing opens centred on the screen.
     void setVisible(bool visible) override;

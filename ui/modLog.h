@@ -9,7 +9,8 @@
 class QPlainTextEdit;
 
 // What the log keeps: a long evening of play and chat, and then its newest part, so that no
-// peer can make it grow without end. Past either bound the oldest lines go, a twentieth of
+// peer can make it grow without end; its first line, "** Log module initialised.", goes in
+// time like any other. Past either bound the oldest lines go, a twentieth of
 // the bound at a time: cutting one line for every line added would cost more than the
 // append itself.
 struct LogBounds {

@@ -3,6 +3,7 @@
 
 #include "app/commandLine.h"
 #include "app/terminalText.h"
+#include "projectVersion.h"
 
 #include <QDir>
 #include <QFile>
@@ -218,8 +219,9 @@ void tst_commandLine::programAnswersWithoutAWindow_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("output");   // what it prints, on standard output or error
 
-    QTest::newRow("--version") << QStringList{"--version"} << 0 << "Krellum Version 0.2 Build 19\n";
-    QTest::newRow("-v") << QStringList{"-v"} << 0 << "Krellum Version 0.2 Build 19\n";
+    const QString version = QStringLiteral("Krellum ") + projectVersionText() + QLatin1Char('\n');
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << version;
+    QTest::newRow("-v") << QStringList{"-v"} << 0 << version;
     QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: ";
     QTest::newRow("an unknown option") << QStringList{"--size", "8", "--colour", "red"} << 2
                                        << "krellum: Unknown option '--colour'.\n";

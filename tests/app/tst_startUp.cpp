@@ -5,6 +5,7 @@
 #include "core/modDefs.h"
 #include "core/modMain.h"
 #include "modalAnswer.h"
+#include "projectVersion.h"
 #include "ui/frmMain.h"
 #include "ui/frmNewGame.h"
 #include "stylefiles/testStyleFolder.h"
@@ -131,7 +132,7 @@ void tst_startUp::firstGameIsSetUpAndCaptioned()
                                          QStringLiteral("** Net module initialised."),
                                          QStringLiteral("** Starting new game...")}));
     QCOMPARE(log.last(), QStringLiteral("** Game is now active."));
-    QCOMPARE(window->windowTitle(), QStringLiteral("Krellum Version 0.2 Build 19"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Krellum ") + projectVersionText());
     QVERIFY(window->isVisible());
     QCOMPARE(window->lblCurrentPlayer->text(), QStringLiteral("Ann"));
     QCOMPARE(window->lblCurrentTurn->text(), QStringLiteral("1"));

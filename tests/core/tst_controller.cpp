@@ -4,6 +4,7 @@
 #include "boardText.h"
 #include "core/modGame.h"
 #include "core/modMain.h"
+#include "projectVersion.h"
 #include "recordingHost.h"
 
 #include <QPoint>
@@ -70,9 +71,9 @@ void tst_controller::mainCaptionsTheWindowWithTheVersion()
 
     modMain::Main(table.state, table.host);
 
-    QCOMPARE(table.state.VersionText, QStringLiteral("Version 0.2 Build 19"));
+    QCOMPARE(table.state.VersionText, projectVersionText());
     QCOMPARE(table.host.calls, (QStringList{QStringLiteral("load dialog"), QStringLiteral("load main"),
-                                            QStringLiteral("caption Krellum Version 0.2 Build 19"),
+                                            QStringLiteral("caption Krellum ") + projectVersionText(),
                                             QStringLiteral("show")}));
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "boardText.h"
+#include "projectVersion.h"
 
 #include <QTest>
 
@@ -12,17 +13,6 @@ private slots:
     void allocateBoardMakesEveryCellFree();
 };
 
-namespace {
-
-// "Version major.minor Build patch" from the project's dotted version.
-QString expectedVersionText()
-{
-    const QStringList parts = QStringLiteral(KRELLUM_PROJECT_VERSION).split(u'.');
-    return QStringLiteral("Version %1.%2 Build %3").arg(parts.value(0), parts.value(1), parts.value(2));
-}
-
-} // namespace
-
 void tst_state::defaultsAreTheStatedOnes()
 {
     State state;
@@ -30,7 +20,7 @@ void tst_state::defaultsAreTheStatedOnes()
     state.DebugRowChecking = true;
     modDefs::InitDefaults(state);
 
-    QCOMPARE(state.VersionText, expectedVersionText());
+    QCOMPARE(state.VersionText, projectVersionText());
     QCOMPARE(state.palette.BackColor, 0x1f1f1fu);
     QCOMPARE(state.palette.GridColor, 0x7f0000u);   // dark blue: blue is the third byte
     QCOMPARE(state.palette.XColor, 0x00007fu);

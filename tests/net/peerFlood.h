@@ -3,11 +3,15 @@
 
 #pragma once
 
+#include "net/chatLineFramer.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QTcpSocket>
 
 #include <algorithm>
@@ -88,6 +92,25 @@ enum class FloodKind { RandomBytes, EmptyLines, OneCharacterLines };
 inline Flood::Piece piecesOf(FloodKind kind)
 {
     return kind == FloodKind::RandomBytes ? randomBytes() : shortLines(kind == FloodKind::EmptyLines);
+}
+
+// Every character that the lines framed from the flood show, each once.
+inline QList<char32_t> charactersShown(FloodKind kind, qint64 bytes)
+{
+    QSet<char32_t> shown;
+    ChatLineFramer framer;
+    const Flood::Piece nextPiece = piecesOf(kind);
+    for (qint64 fed = 0; fed < bytes;) {
+        QByteArray piece = nextPiece();
+        piece.truncate(qsizetype(std::min<qint64>(piece.size(), bytes - fed)));
+        fed += piece.size();
+        for (const QString &line : framer.feed(piece) + (fed == bytes ? framer.finish() : QStringList()))
+            for (const char32_t character : line.toUcs4())
+                shown.insert(character);
+    }
+    QList<char32_t> characters(shown.begin(), shown.end());
+    std::sort(characters.begin(), characters.end());
+    return characters;
 }
 
 // The floods a peer sends to measure the program under them: long enough that only bounded

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "clickProbe.h"
+#include "drawnOnce.h"
 #include "loggingServer.h"
 #include "net/chatLineFramer.h"
 #include "peerFlood.h"
@@ -114,6 +115,7 @@ void tst_peerAbuse::floodKeepsClicksFlowingAndLosesNoLine()
     QFETCH(qint64, bytes);
     LoggingServer server(smallLog);
     QVERIFY(server.peerConnected());
+    drawOnce(charactersShown(kind, bytes), server.logBox.font());
     resetPeakMemory();
     const qint64 memoryBefore = peakResidentKiB();
 

@@ -10,11 +10,16 @@
 #include <QHostAddress>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
+<<<<<<< HEAD
 #include <QRegularExpression>
 #include <QSignalSpy>
+=======
+>>>>>>> portable
 #include <QTcpSocket>
 #include <QTest>
+#include <QTextBlock>
 
 #include <algorithm>
 
@@ -26,14 +31,19 @@ namespace {
 
 const QString cancelled = QStringLiteral("** Waiting cancelled: no connection was made.");
 
+<<<<<<< HEAD
 // A main window serving its network module, which listens on the loopback.
+=======
+// A main window, loaded as the program loads it, serving its network module, which is given
+// a socket of its own on the loopback.
+>>>>>>> portable
 struct ServingWindow {
     MainWindowTable table;
     frmMain &window = table.window;
-    QSignalSpy moduleLines{&table.net, &NetConnection::logLine};
 
     ServingWindow()
     {
+        window.Form_Load();
         table.state.settings.GameMode = ServerGame;
         table.net.NetInit();
         window.show();
@@ -51,7 +61,7 @@ struct ServingWindow {
                std::all_of(items.begin(), items.end(), [enabled](const QAction *item) { return item->isEnabled() == enabled; });
     }
 
-    QString lastModuleLine() const { return moduleLines.isEmpty() ? QString() : moduleLines.last().first().toString(); }
+    QString lastLogLine() const { return window.rtfLog->document()->lastBlock().text(); }
 
     // Enter in the message line with the text typed there.
     void enter(const QString &text)
@@ -192,7 +202,7 @@ void tst_waitInWindow::cancelEndsTheWait()
             QTest::mouseClick(side.cancelButton(), Qt::LeftButton);
     }));
 
-    QCOMPARE(side.lastModuleLine(), cancelled);
+    QCOMPARE(side.lastLogLine(), cancelled);
     QVERIFY(!side.cancelButton()->isVisible());
     QVERIFY(side.everyGameMenuPartIs(true));
 }
@@ -207,6 +217,7 @@ void tst_waitInWindow::enterSendsTheLineAndEmptiesTheMessageLine()
     side.enter(QStringLiteral("hello there"));
 
     QCOMPARE(side.window.txtCommand->text(), QString());
+    QCOMPARE(side.lastLogLine(), QStringLiteral("Tobrunk:\thello there"));
     QTRY_VERIFY(peer.canReadLine());
     QCOMPARE(peer.readLine(), QByteArray("Tobrunk:\thello there\n"));
 }
@@ -217,7 +228,7 @@ void tst_waitInWindow::lineNotSentStaysInTheMessageLine()
 
     side.enter(QStringLiteral("anyone there?"));
 
-    QCOMPARE(side.lastModuleLine(), QStringLiteral("** Message not sent: no connection is open."));
+    QCOMPARE(side.lastLogLine(), QStringLiteral("** Message not sent: no connection is open."));
     QCOMPARE(side.window.txtCommand->text(), QStringLiteral("anyone there?"));
 }
 

@@ -124,8 +124,9 @@ void tst_log::memoryStaysLevelUnderAFlood_data()
     QTest::newRow("long lines") << 1000 << 20'000;
 }
 
-// The process's memory, as the system counts it, once the log has reached its bounds and
-// again after a long flood: what the log keeps is bounded, so the memory levels off.
+// The process's memory, as the system counts it, once the log has reached its bounds and drawn
+// its characters (whose fonts and glyphs Qt keeps from then on), and again after a long flood:
+// what the log keeps is bounded, so the memory levels off.
 void tst_log::memoryStaysLevelUnderAFlood()
 {
     QFETCH(int, length);

@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -200,11 +202,27 @@ QList<QSize> sweptWindowSizes(int squares, int menuBar)
     return sizes;
 }
 
+<<<<<<< HEAD
 // Waits for the window's layout at the size, menu bar included; true once it has run.
 bool layOutAt(MainWindowTable &table, QSize size)
 {
     table.window.resize(size);
     return waitForPaint(table);
+=======
+// The size in points at which the lines of the window's font are at least `pixels` tall. The
+// room text takes is set by its lines' height, and at one size in points the lines of one
+// family are a third taller than another's, so a size in points alone says little.
+qreal pointsForLinesOf(int pixels)
+{
+    constexpr qreal largest = 200;
+    QFont font = QApplication::font();
+    for (qreal points = 8; points < largest; points += 0.5) {
+        font.setPointSizeF(points);
+        if (QFontMetrics(font).height() >= pixels)
+            return points;
+    }
+    return largest;
+>>>>>>> portable
 }
 
 } // namespace
@@ -810,7 +828,7 @@ void tst_mainWindow::controlsStayWholeAndInLine()
 void tst_mainWindow::smallestSizeHoldsTheGrownControls_data()
 {
     addCaptionFontSizes();
-    QTest::newRow("28 points, more than the designed minimum holds") << 28.0;
+    QTest::newRow("lines 51 pixels tall, more than the designed minimum holds") << pointsForLinesOf(51);
 }
 
 // Dragged as small as it goes, the window still shows every text whole, the status frame holds

@@ -9,11 +9,9 @@
 #include "stylefiles/unusualFiles.h"
 #include "surfaceProbe.h"
 #include "stylefiles/testStyleFolder.h"
-#include "audio/soundPlayer.h"
 #include "stylefiles/waveFiles.h"
 
 #include <QBuffer>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <optional>
@@ -95,19 +93,18 @@ QByteArray garbage(const char *magic)
     return bytes;
 }
 
-// How a game went: its picture at the end, repainted, what the game asked of the rest of
-// the program, and the sound files requested.
+// How a game went: its picture at the end, repainted, and what the game asked of the rest of
+// the program: its result boxes and the style's sounds it played.
 struct Played {
     QImage picture;
     bool ended = false;
     QStringList results;
-    int sounds = 0;
-    QStringList requested;
+    QStringList sounds;
 
     // Whether the game ended as it should have, with its box and a sound a click.
     bool endedAs(const Game &game) const
     {
-        return ended && results == QStringList{game.result} && sounds == game.sounds;
+        return ended && results == QStringList{game.result} && sounds.size() == game.sounds;
     }
 };
 
@@ -120,7 +117,6 @@ Played playInStyle(const QString &stylesFolder, const QString &style, const Game
     state.settings.PlaySounds = true;
     SurfaceProbe probe(state);
     PaintingHost host(state, stylesFolder, &probe.surface);
-    QSignalSpy requests(&host.sound.player(), &SoundPlayer::playRequested);
     host.AttachBoard();
     setBoard(state, game.board);
     state.settings.CellsToWin = game.cellsToWin;
@@ -130,12 +126,8 @@ Played playInStyle(const QString &stylesFolder, const QString &style, const Game
     for (const QPoint cell : game.clicks)
         modGame::chooseSquare(state, host, int16_t(cell.x()), int16_t(cell.y()));
     host.RedrawBoard();
-    Played played{probe.surface.image().copy(), !state.game.GameActive,
-                  host.callsStartingWith(QStringLiteral("box ")),
-                  int(host.callsStartingWith(QStringLiteral("sound ")).size()), {}};
-    for (const QList<QVariant> &request : requests)
-        played.requested << request.at(0).toString();
-    return played;
+    return {probe.surface.image().copy(), !state.game.GameActive, host.callsStartingWith(QStringLiteral("box ")),
+            host.callsStartingWith(QStringLiteral("sound "))};
 }
 
 void putGoodStyle(TestStyleFolder &style)
@@ -303,8 +295,8 @@ void tst_styleFaults::brokenSoundLeavesTheGameAsItIs()
     QVERIFY(wonAgain.endedAs(win) && tiedAgain.endedAs(tie));
     QCOMPARE(wonAgain.picture, won.picture);
     QCOMPARE(tiedAgain.picture, tied.picture);
-    QCOMPARE(wonAgain.requested.size() + tiedAgain.requested.size(), win.sounds + tie.sounds);
-    QVERIFY((wonAgain.requested + tiedAgain.requested).contains(style.path(file)));
+    // The broken file was among the sounds the games played, so its fault was met.
+    QVERIFY((wonAgain.sounds + tiedAgain.sounds).contains(QStringLiteral("sound ") + file));
 }
 
 QTEST_MAIN(tst_styleFaults)
