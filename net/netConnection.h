@@ -53,19 +53,12 @@ public:
 
     void NetInit();
 
-<<<<<<< HEAD
     // Sets up the connection that the settings' GameMode asks for and returns at once; ready
     // runs when the wait for it is over: connected, failed or cancelled (logged). In a local
     // game there is nothing to wait for, and ready runs before NetStart returns.
     void NetStart(std::function<void()> ready);
-    // The seed obstacle placement uses in client mode.
-=======
-    // Returns once the connection that the settings' GameMode asks for is up, or has
-    // failed or been cancelled (logged); in a local game at once.
-    void NetStart();
     // The seed obstacle placement uses in client mode, the same in every client game: nothing
     // of the board travels over the connection, so there is no peer's seed to take.
->>>>>>> portable
     float NetSeed() const { return 0.0f; }
     void NetSend(const QString &text);
     // Hands received chat lines, one or more joined by line feeds, on to the log.

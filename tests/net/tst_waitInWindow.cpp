@@ -12,11 +12,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-<<<<<<< HEAD
 #include <QRegularExpression>
-#include <QSignalSpy>
-=======
->>>>>>> portable
 #include <QTcpSocket>
 #include <QTest>
 #include <QTextBlock>
@@ -31,19 +27,14 @@ namespace {
 
 const QString cancelled = QStringLiteral("** Waiting cancelled: no connection was made.");
 
-<<<<<<< HEAD
 // A main window serving its network module, which listens on the loopback.
-=======
-// A main window, loaded as the program loads it, serving its network module, which is given
-// a socket of its own on the loopback.
->>>>>>> portable
 struct ServingWindow {
     MainWindowTable table;
     frmMain &window = table.window;
 
     ServingWindow()
     {
-        window.Form_Load();
+        window.Form_Load([] {});
         table.state.settings.GameMode = ServerGame;
         table.net.NetInit();
         window.show();

@@ -202,13 +202,13 @@ QList<QSize> sweptWindowSizes(int squares, int menuBar)
     return sizes;
 }
 
-<<<<<<< HEAD
 // Waits for the window's layout at the size, menu bar included; true once it has run.
 bool layOutAt(MainWindowTable &table, QSize size)
 {
     table.window.resize(size);
     return waitForPaint(table);
-=======
+}
+
 // The size in points at which the lines of the window's font are at least `pixels` tall. The
 // room text takes is set by its lines' height, and at one size in points the lines of one
 // family are a third taller than another's, so a size in points alone says little.
@@ -222,7 +222,6 @@ qreal pointsForLinesOf(int pixels)
             return points;
     }
     return largest;
->>>>>>> portable
 }
 
 } // namespace
