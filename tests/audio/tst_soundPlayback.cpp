@@ -42,6 +42,7 @@ private slots:
     void soundIsHeardToItsEnd_data();
     void soundIsHeardToItsEnd();
     void newSoundCutsTheOneStillPlaying();
+    void soundAskedForWhileAnotherStartsIsHeardLast();
     void brokenSoundsLeaveTheNextOnesPlaying();
     void gameInABrokenStyleLeavesTheNextGamesSounds();
 
@@ -144,6 +145,38 @@ void tst_soundPlayback::newSoundCutsTheOneStillPlaying()
              qPrintable(QStringLiteral("heard %1 ms after the cut, the short sound lasts %2 ms")
                             .arg(millisecondsOf(rest.length()))
                             .arg(millisecondsOf(soundingOf(shortTone).length()))));
+}
+
+// A click handled while the player is busy replacing one sound with the next, as one handled
+// inside a call of Qt's that runs events would be: the sound asked for last is the one heard,
+// whole, and the player is left sound.
+void tst_soundPlayback::soundAskedForWhileAnotherStartsIsHeardLast()
+{
+    Samples firstTone;
+    Samples secondTone;
+    Samples lastTone;
+    const QString first = putTone(QStringLiteral("first.wav"), 2.0, 220, firstTone);
+    const QString second = putTone(QStringLiteral("second.wav"), 0.5, 440, secondTone);
+    const QString last = putTone(QStringLiteral("last.wav"), 0.15, 880, lastTone);
+    SinkRecording recording;
+    if (!recording.isRunning())
+        QSKIP("parec could not be started here: what the sink plays is not recorded in this run");
+    QTRY_VERIFY(recording.sampleCount() > 0);
+    const qsizetype before = recording.sampleCount();
+    SoundPlayer player;
+    player.play(first);
+    QTRY_VERIFY(millisecondsOf(soundingOf(recording.samples(), before).length()) >= 300);
+    const qsizetype cutAt = recording.sampleCount();
+
+    QObject clicks;
+    QMetaObject::invokeMethod(&clicks, [&] { player.play(last); }, Qt::QueuedConnection);
+    player.play(second);
+
+    QTRY_VERIFY_WITH_TIMEOUT(recording.quietAfterSound(cutAt, QuietMilliseconds), 5000);
+    const Samples recorded = recording.samples();
+    const qsizetype lastLength = soundingOf(lastTone).length();
+    const qsizetype lastStart = soundingOf(recorded, cutAt).end - lastLength;
+    QVERIFY2(matchingLength(recorded, lastStart, lastTone) == lastLength, "the sound asked for last was not the last heard, whole");
 }
 
 void tst_soundPlayback::brokenSoundsLeaveTheNextOnesPlaying()
