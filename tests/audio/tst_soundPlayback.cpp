@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 // What a sound of this length may lose or gain at either end, as recorded.
 constexpr double HeardWithinMilliseconds = 2;
@@ -31,6 +32,46 @@ constexpr double HeardWithinMilliseconds = 2;
 constexpr double CutWithinMilliseconds = 60;
 // Silence recorded after a sound before it counts as ended.
 constexpr double QuietMilliseconds = 250;
+
+namespace {
+
+// What is wrong with the sound recorded first from sample `from` on, which should be `sound`
+// whole and nothing after it; empty when nothing is.
+QString faultOfHearing(const Samples &recorded, qsizetype from, const Samples &sound)
+{
+    const Sounding heard = soundingOf(recorded, from);
+    const qsizetype fileLength = soundingOf(sound).length();
+    if (matchingLength(recorded, heard.first, sound) < fileLength)
+        return QStringLiteral("what was heard is not the file's samples, whole");
+    if (millisecondsOf(heard.length() - fileLength) > HeardWithinMilliseconds)
+        return QStringLiteral("heard %1 ms, the sound lasts %2 ms").arg(millisecondsOf(heard.length())).arg(millisecondsOf(fileLength));
+    return {};
+}
+
+// A tone in the given format whose every channel holds the same samples, and those samples as
+// the private sink plays them: 16-bit mono, an 8-bit sample v being (v - 128) * 256.
+struct FormatTone {
+    QByteArray file;
+    Samples heard;
+};
+
+FormatTone formatTone(int channels, int bitsPerSample, double seconds, double frequency)
+{
+    constexpr int rate = PrivateAudioServer::SinkRate;
+    FormatTone tone;
+    QByteArray samples;
+    for (int i = 0; i < int(seconds * rate); ++i) {
+        const double wave = std::sin(2 * std::numbers::pi * frequency * i / rate);
+        const int16_t sample = bitsPerSample == 8 ? int16_t(std::lround(100 * wave) * 256) : int16_t(std::lround(8000 * wave));
+        tone.heard.append(sample);
+        for (int channel = 0; channel < channels; ++channel)
+            waveFiles::append(samples, bitsPerSample == 8 ? uint32_t(sample / 256 + 128) : uint16_t(sample), bitsPerSample / 8);
+    }
+    tone.file = waveFiles::riff(waveFiles::format(channels, bitsPerSample, rate) + waveFiles::chunk("data", samples));
+    return tone;
+}
+
+} // namespace
 
 // Sounds played for real, on an audio server of the test's own, and recorded from its sink:
 // every sound is heard to its last sample unless a newer one cuts it; a broken file is
@@ -43,6 +84,7 @@ private slots:
     void soundIsHeardToItsEnd();
     void newSoundCutsTheOneStillPlaying();
     void soundAskedForWhileAnotherStartsIsHeardLast();
+    void soundsOfEveryFormatPlayExactly();
     void brokenSoundsLeaveTheNextOnesPlaying();
     void gameInABrokenStyleLeavesTheNextGamesSounds();
 
@@ -179,31 +221,59 @@ void tst_soundPlayback::soundAskedForWhileAnotherStartsIsHeardLast()
     QVERIFY2(matchingLength(recorded, lastStart, lastTone) == lastLength, "the sound asked for last was not the last heard, whole");
 }
 
+// One player plays each format in turn, and the first again once the others have had their
+// turns: each is heard sample for sample.
+void tst_soundPlayback::soundsOfEveryFormatPlayExactly()
+{
+    struct Played {
+        const char *name;
+        FormatTone tone;
+    };
+    const QList<Played> formats = {{"8-bit mono", formatTone(1, 8, 0.12, 330)},
+                                   {"16-bit stereo", formatTone(2, 16, 0.12, 550)},
+                                   {"16-bit mono", formatTone(1, 16, 0.12, 770)}};
+    SinkRecording recording;
+    if (!recording.isRunning())
+        QSKIP("parec could not be started here: what the sink plays is not recorded in this run");
+    QTRY_VERIFY(recording.sampleCount() > 0);
+    SoundPlayer player;
+
+    for (const Played &played : formats + formats.sliced(0, 1)) {
+        const qsizetype before = recording.sampleCount();
+        player.play(put(QLatin1String(played.name) + QStringLiteral(".wav"), played.tone.file));
+        QTRY_VERIFY_WITH_TIMEOUT(recording.quietAfterSound(before, QuietMilliseconds), 5000);
+        const QString fault = faultOfHearing(recording.samples(), before, played.tone.heard);
+        QVERIFY2(fault.isEmpty(), qPrintable(QLatin1String(played.name) + QStringLiteral(": ") + fault));
+    }
+}
+
 void tst_soundPlayback::brokenSoundsLeaveTheNextOnesPlaying()
 {
     const QString fifo = m_folder.filePath(QStringLiteral("fifo.wav"));
     QVERIFY(makeSpecialFile(SpecialFile::Fifo, fifo));
     const QStringList broken = {put(QStringLiteral("empty.wav"), {}), put(QStringLiteral("cut.wav"), waveFiles::cutShort()),
                                 fifo, m_folder.filePath(QStringLiteral("missing.wav"))};
-    const QString good = put(QStringLiteral("good.wav"), waveFiles::tone(0.1));
+    Samples goodTone;
+    const QString good = putTone(QStringLiteral("good.wav"), 0.1, 440, goodTone);
+    SinkRecording recording;
+    if (!recording.isRunning())
+        QSKIP("parec could not be started here: what the sink plays is not recorded in this run");
+    QTRY_VERIFY(recording.sampleCount() > 0);
     SoundPlayer player;
-    QSignalSpy requested(&player, &SoundPlayer::playRequested);
-    QSignalSpy played(&player, &SoundPlayer::played);
 
-    // Each returns at once, as a click waits for its sound; then the good one plays.
+    // Each returns at once, as a click waits for its sound; then the good one plays, alone.
     for (const QString &path : broken) {
+        const qsizetype before = recording.sampleCount();
         player.play(path);
         player.play(good);
-        QVERIFY2(played.wait(5000), qPrintable(path));
-        QCOMPARE(played.takeFirst(), QVariantList{good});
+        QTRY_VERIFY_WITH_TIMEOUT(recording.quietAfterSound(before, QuietMilliseconds), 5000);
+        const QString fault = faultOfHearing(recording.samples(), before, goodTone);
+        QVERIFY2(fault.isEmpty(), qPrintable(path + QStringLiteral(": ") + fault));
     }
-
-    QCOMPARE(requested.size(), 2 * broken.size());
-    QVERIFY(played.isEmpty());
 }
 
 // Clicks as the board takes them, with the real sounds: an empty no.wav and a cut-short
-// mark.wav in one style, then a game in a good one, whose sounds all play.
+// mark.wav in one style, silent, then a game in a good one, whose sounds are all heard.
 void tst_soundPlayback::gameInABrokenStyleLeavesTheNextGamesSounds()
 {
     TestStyles styles;
@@ -215,31 +285,39 @@ void tst_soundPlayback::gameInABrokenStyleLeavesTheNextGamesSounds()
     broken.putBytes(no, {});
     broken.putBytes(mark, waveFiles::cutShort());
     TestStyleFolder good(styles.path(), QStringLiteral("Good"));
-    for (const QString &sound : {mark, no})
-        good.putBytes(sound, waveFiles::tone(0.05));
+    good.putBytes(no, waveFiles::tone(0.05, 440));
+    good.putBytes(mark, waveFiles::tone(0.05, 660));
+    SinkRecording recording;
+    if (!recording.isRunning())
+        QSKIP("parec could not be started here: what the sink plays is not recorded in this run");
+    QTRY_VERIFY(recording.sampleCount() > 0);
     state.settings.PlaySounds = true;
     state.settings.CellsToWin = 3;
     QSignalSpy requested(&host.sound.player(), &SoundPlayer::playRequested);
-    QSignalSpy played(&host.sound.player(), &SoundPlayer::played);
     const auto click = [&](int16_t x, int16_t y) { modGame::chooseSquare(state, host, x, y); };
-
-    for (const QString style : {"Broken", "Good"}) {
+    const auto newGame = [&](const QString &style) {
         state.settings.StyleName = style;
         setBoard(state, {"#..", "...", "..."});
         state.game.GameActive = true;
         state.game.FreeCells = 8;
         state.game.CurrentPlayer = 0;
-        click(0, 0);   // the obstacle: refused
-        if (style == QLatin1String("Good"))
-            QVERIFY(played.wait(5000));
-        click(1, 1);
-        if (style == QLatin1String("Good"))
-            QVERIFY(played.wait(5000));
+    };
+
+    newGame(QStringLiteral("Broken"));
+    qsizetype from = recording.sampleCount();   // what the broken style's clicks are heard from: nothing
+    click(0, 0);   // the obstacle: refused
+    click(1, 1);
+    newGame(QStringLiteral("Good"));
+    for (const auto &[square, sound] : {std::pair{QPoint(0, 0), no}, std::pair{QPoint(1, 1), mark}}) {
+        click(int16_t(square.x()), int16_t(square.y()));
+        QTRY_VERIFY_WITH_TIMEOUT(recording.quietAfterSound(from, QuietMilliseconds), 5000);
+        const QString fault = faultOfHearing(recording.samples(), from, samplesOf(readStyleSound(good.path(sound)).sound.samples));
+        QVERIFY2(fault.isEmpty(), qPrintable(good.path(sound) + QStringLiteral(": ") + fault));
+        from = recording.sampleCount();
     }
 
     const QList<QVariantList> sounds = {{broken.path(no)}, {broken.path(mark)}, {good.path(no)}, {good.path(mark)}};
     QCOMPARE(requested, sounds);
-    QCOMPARE(played, sounds.sliced(2));
     QCOMPARE(boardText(state), QStringLiteral("#..\n.X.\n...\n"));
 }
 
