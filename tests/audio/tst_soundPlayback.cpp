@@ -35,19 +35,6 @@ constexpr double QuietMilliseconds = 250;
 
 namespace {
 
-// What is wrong with the sound recorded first from sample `from` on, which should be `sound`
-// whole and nothing after it; empty when nothing is.
-QString faultOfHearing(const Samples &recorded, qsizetype from, const Samples &sound)
-{
-    const Sounding heard = soundingOf(recorded, from);
-    const qsizetype fileLength = soundingOf(sound).length();
-    if (matchingLength(recorded, heard.first, sound) < fileLength)
-        return QStringLiteral("what was heard is not the file's samples, whole");
-    if (millisecondsOf(heard.length() - fileLength) > HeardWithinMilliseconds)
-        return QStringLiteral("heard %1 ms, the sound lasts %2 ms").arg(millisecondsOf(heard.length())).arg(millisecondsOf(fileLength));
-    return {};
-}
-
 // A tone in the given format whose every channel holds the same samples, and those samples as
 // the private sink plays them: 16-bit mono, an 8-bit sample v being (v - 128) * 256.
 struct FormatTone {
@@ -242,7 +229,7 @@ void tst_soundPlayback::soundsOfEveryFormatPlayExactly()
         const qsizetype before = recording.sampleCount();
         player.play(put(QLatin1String(played.name) + QStringLiteral(".wav"), played.tone.file));
         QTRY_VERIFY_WITH_TIMEOUT(recording.quietAfterSound(before, QuietMilliseconds), 5000);
-        const QString fault = faultOfHearing(recording.samples(), before, played.tone.heard);
+        const QString fault = faultOfHearing(recording.samples(), before, played.tone.heard, HeardWithinMilliseconds);
         QVERIFY2(fault.isEmpty(), qPrintable(QLatin1String(played.name) + QStringLiteral(": ") + fault));
     }
 }
@@ -267,7 +254,7 @@ void tst_soundPlayback::brokenSoundsLeaveTheNextOnesPlaying()
         player.play(path);
         player.play(good);
         QTRY_VERIFY_WITH_TIMEOUT(recording.quietAfterSound(before, QuietMilliseconds), 5000);
-        const QString fault = faultOfHearing(recording.samples(), before, goodTone);
+        const QString fault = faultOfHearing(recording.samples(), before, goodTone, HeardWithinMilliseconds);
         QVERIFY2(fault.isEmpty(), qPrintable(path + QStringLiteral(": ") + fault));
     }
 }
@@ -311,7 +298,8 @@ void tst_soundPlayback::gameInABrokenStyleLeavesTheNextGamesSounds()
     for (const auto &[square, sound] : {std::pair{QPoint(0, 0), no}, std::pair{QPoint(1, 1), mark}}) {
         click(int16_t(square.x()), int16_t(square.y()));
         QTRY_VERIFY_WITH_TIMEOUT(recording.quietAfterSound(from, QuietMilliseconds), 5000);
-        const QString fault = faultOfHearing(recording.samples(), from, samplesOf(readStyleSound(good.path(sound)).sound.samples));
+        const QString fault = faultOfHearing(recording.samples(), from, samplesOf(readStyleSound(good.path(sound)).sound.samples),
+                                             HeardWithinMilliseconds);
         QVERIFY2(fault.isEmpty(), qPrintable(good.path(sound) + QStringLiteral(": ") + fault));
         from = recording.sampleCount();
     }
