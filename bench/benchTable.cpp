@@ -235,6 +235,28 @@ Row soundStartRow(const Results &results)
     return Row{what, figure, goal, results[click].nanoseconds < 50e6};
 }
 
+// Games of quick play with the sounds on while a peer floods the log, each in a process of its
+// own: the clicks of a typical run, and the crashes and hangs of the worst.
+Row soundStressRow(const Results &results)
+{
+    const QString what = QStringLiteral("Quick play with sounds on during a flood, PulseAudio");
+    const QString goal = QStringLiteral("no game crashes or hangs");
+    const QString key = QStringLiteral("soundStress/clickStorm");
+    if (!results.contains(key))
+        return missing(what, goal);
+    if (failed(results[key]))
+        return failedRow(what, results[key], goal);
+    const QJsonObject &typical = results[key].run;
+    const QJsonObject &worst = results.value(worstOf(key), results[key]).run;
+    const auto count = [](const QJsonObject &run, const char *counter) { return qRound64(run.value(QLatin1String(counter)).toDouble()); };
+    const QString figure = QStringLiteral("%1 clicks in %2 games a run; the worst run: %3 crashed, %4 hung")
+                               .arg(count(typical, "clicks"))
+                               .arg(count(typical, "games"))
+                               .arg(count(worst, "crashed_games"))
+                               .arg(count(worst, "hung_games"));
+    return Row{what, figure, goal, count(worst, "crashed_games") == 0 && count(worst, "hung_games") == 0};
+}
+
 // How much of one sound was heard when the game's sound player played it alone, beside the
 // file's length and what paplay plays of the same file on the same sink.
 Row soundHeardRow(const Results &results, const QString &sound)
@@ -311,6 +333,7 @@ QList<Row> tableOf(const Results &results)
         figureRow(results, QStringLiteral("Start-up to the New game dialog, first"), QStringLiteral("startUpFirst")),
         figureRow(results, QStringLiteral("Start-up to the New game dialog, again"), QStringLiteral("startUpAgain")),
         soundStartRow(results),
+        soundStressRow(results),
     };
     rows += soundHeardRows(results);
     rows.append(firstWindowRow(results));

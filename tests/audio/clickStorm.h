@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <optional>
 
@@ -56,13 +57,15 @@ public:
     bool flooding() const { return m_flood.has_value(); }
 
     // Runs the event loop until `clicks` clicks have been handled, one at a time from its timer.
-    void run(int clicks)
+    void run(int clicks, const std::function<void()> &afterEachClick = {})
     {
         QEventLoop loop;
         QTimer next;
         next.setSingleShot(true);
         QObject::connect(&next, &QTimer::timeout, &loop, [&] {
             click();
+            if (afterEachClick)
+                afterEachClick();
             if (--clicks == 0)
                 loop.quit();
             else
