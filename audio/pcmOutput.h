@@ -35,8 +35,9 @@ public:
     // Whether there is an audio device to play to.
     bool hasDevice();
     // Plays the sound, stopping the one still playing; false, silent, when the device does
-    // not take its format. `finished` is called once its last sample has been played, and
-    // not for a sound that a newer one stopped.
+    // not take its format, or when a newer sound was asked for while this one was starting.
+    // `finished` is called once its last sample has been played, and not for a sound that a
+    // newer one stopped.
     bool play(const PcmSound &sound, std::function<void()> finished);
     // Immediate: what the server still holds of the sound playing is dropped.
     void stop();
