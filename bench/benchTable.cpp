@@ -236,7 +236,7 @@ Row soundStartRow(const Results &results)
 }
 
 // Games of quick play with the sounds on while a peer floods the log, each in a process of its
-// own: the clicks of a typical run, and the crashes and hangs of the worst.
+// own, in one run.
 Row soundStressRow(const Results &results)
 {
     const QString what = QStringLiteral("Quick play with sounds on during a flood, PulseAudio");
@@ -246,15 +246,14 @@ Row soundStressRow(const Results &results)
         return missing(what, goal);
     if (failed(results[key]))
         return failedRow(what, results[key], goal);
-    const QJsonObject &typical = results[key].run;
-    const QJsonObject &worst = results.value(worstOf(key), results[key]).run;
-    const auto count = [](const QJsonObject &run, const char *counter) { return qRound64(run.value(QLatin1String(counter)).toDouble()); };
-    const QString figure = QStringLiteral("%1 clicks in %2 games a run; the worst run: %3 crashed, %4 hung")
-                               .arg(count(typical, "clicks"))
-                               .arg(count(typical, "games"))
-                               .arg(count(worst, "crashed_games"))
-                               .arg(count(worst, "hung_games"));
-    return Row{what, figure, goal, count(worst, "crashed_games") == 0 && count(worst, "hung_games") == 0};
+    const QJsonObject &run = results[key].run;
+    const auto count = [&](const char *counter) { return qRound64(run.value(QLatin1String(counter)).toDouble()); };
+    const QString figure = QStringLiteral("%1 clicks in %2 games: %3 crashed, %4 hung")
+                               .arg(count("clicks"))
+                               .arg(count("games"))
+                               .arg(count("crashed_games"))
+                               .arg(count("hung_games"));
+    return Row{what, figure, goal, count("crashed_games") == 0 && count("hung_games") == 0};
 }
 
 // How much of one sound was heard when the game's sound player played it alone, beside the

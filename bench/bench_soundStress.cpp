@@ -10,7 +10,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,15 +20,16 @@
 // each sound's end and release while a peer floods the log, each game in a process of its own
 // on a PulseAudio server of its own, so that a game that crashes is counted and the next one
 // still runs. Reports the clicks handled and the games that crashed (a signal, or a sanitizer's
-// report in a sanitizer build), or did not end. The iteration's time is the whole run's; the
-// worst of the repetitions is reported as their max.
+// report in a sanitizer build), or did not end. The iteration's time is the whole run's. It runs
+// once, whatever repetitions are asked for: its figures are counts, and the spread of a count
+// that is 0 every time is no number, which a JSON reader refuses.
 
 namespace {
 
 const char StormArgument[] = "--click-storm";
 // Games run a few at a time, each on a server of its own.
 constexpr int GamesAtOnce = 3;
-constexpr int Rounds = 3;
+constexpr int Rounds = 4;
 constexpr int ClicksPerGame = 300;
 
 // One game in this process; a byte on standard output for each click handled, so that the
@@ -110,11 +110,6 @@ void clickStorm(benchmark::State &run)
     }
 }
 
-double maximum(const std::vector<double> &values)
-{
-    return *std::max_element(values.begin(), values.end());
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -126,9 +121,9 @@ int main(int argc, char **argv)
     QCoreApplication application(argc, argv);
     benchmark::RegisterBenchmark("soundStress/clickStorm", clickStorm)
         ->Iterations(1)
+        ->Repetitions(1)
         ->UseManualTime()
-        ->Unit(benchmark::kSecond)
-        ->ComputeStatistics("max", maximum);
+        ->Unit(benchmark::kSecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -23,8 +23,8 @@
 #include <numbers>
 #include <optional>
 
-// Clicks on a board with the sounds on, each at a moment drawn around the end of the sound the
-// click before started, or around the time the player lets that sound go (the sound server's
+// Clicks on a board with the sounds on, each at a moment drawn around the end of the latest sound
+// a click started, or around the time the player lets that sound go (the sound server's
 // buffer, 200 ms, after its end), or at once; marks, wins, ties and refused squares, in sounds of
 // three sample formats; and all the while a peer floods the log with one-character lines. This
 // is how quick play once made the sound output destroy its sink inside a click.
@@ -56,22 +56,26 @@ public:
     // Whether the peer got through to flood the log.
     bool flooding() const { return m_flood.has_value(); }
 
-    // Runs the event loop until `clicks` clicks have been handled, one at a time from its timer.
+    // Runs the event loop until `clicks` clicks have been handled. Each click is due when it is
+    // due, as a person's are, whether the one before has been handled or not: a call that runs
+    // events while it handles one click may be handed the next.
     void run(int clicks, const std::function<void()> &afterEachClick = {})
     {
         QEventLoop loop;
-        QTimer next;
-        next.setSingleShot(true);
-        QObject::connect(&next, &QTimer::timeout, &loop, [&] {
+        int scheduled = 1;
+        int handled = 0;
+        std::function<void()> arrive = [&] {
+            if (scheduled < clicks) {
+                ++scheduled;
+                QTimer::singleShot(nextInterval(), &loop, arrive);
+            }
             click();
             if (afterEachClick)
                 afterEachClick();
-            if (--clicks == 0)
+            if (++handled == clicks)
                 loop.quit();
-            else
-                next.start(nextInterval());
-        });
-        next.start(0);
+        };
+        QTimer::singleShot(0, &loop, arrive);
         loop.exec();
     }
 
