@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "tests/audio/clickStorm.h"
+#include "tests/audio/freedMemoryFill.h"
 #include "tests/audio/privateAudioServer.h"
 
 #include <QApplication>

@@ -4,6 +4,7 @@
 #include "boardText.h"
 #include "core/modGame.h"
 #include "core/styleFileNames.h"
+#include "freedMemoryFill.h"
 #include "view/paintingHost.h"
 #include "privateAudioServer.h"
 #include "sinkRecording.h"

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "clickStorm.h"
+#include "freedMemoryFill.h"
 #include "privateAudioServer.h"
 #include "sinkRecording.h"
 #include "stylefiles/styleSoundFile.h"
