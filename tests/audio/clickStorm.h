@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "formatTone.h"
 #include "audio/soundPlayer.h"
 #include "core/modDefs.h"
 #include "core/modGame.h"
@@ -10,7 +11,6 @@
 #include "net/loggingServer.h"
 #include "net/peerFlood.h"
 #include "stylefiles/testStyleFolder.h"
-#include "stylefiles/waveFiles.h"
 #include "view/paintingHost.h"
 
 #include <QEventLoop>
@@ -18,9 +18,7 @@
 #include <QRandomGenerator>
 #include <QTimer>
 
-#include <cmath>
 #include <functional>
-#include <numbers>
 #include <optional>
 
 // Clicks on a board with the sounds on, each at a moment drawn around the end of the latest sound
@@ -85,16 +83,8 @@ public:
 private:
     void putSound(std::string_view file, int channels, int bitsPerSample, double seconds, double frequency)
     {
-        constexpr int rate = 22050;
-        QByteArray samples;
-        for (int i = 0; i < int(seconds * rate); ++i) {
-            const double wave = std::sin(2 * std::numbers::pi * frequency * i / rate);
-            for (int channel = 0; channel < channels; ++channel)
-                waveFiles::append(samples, bitsPerSample == 8 ? uint32_t(128 + std::lround(100 * wave)) : uint16_t(std::lround(8000 * wave)),
-                                  bitsPerSample / 8);
-        }
         const QString name = styleFiles::name(file);
-        m_style.putBytes(name, waveFiles::riff(waveFiles::format(channels, bitsPerSample, rate) + waveFiles::chunk("data", samples)));
+        m_style.putBytes(name, formatTone(channels, bitsPerSample, seconds, frequency).file);
         m_soundMs.insert(m_style.path(name), int(seconds * 1000));
     }
 

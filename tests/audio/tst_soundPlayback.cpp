@@ -4,6 +4,7 @@
 #include "boardText.h"
 #include "core/modGame.h"
 #include "core/styleFileNames.h"
+#include "formatTone.h"
 #include "freedMemoryFill.h"
 #include "view/paintingHost.h"
 #include "privateAudioServer.h"
@@ -24,7 +25,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <numbers>
 
 // What a sound of this length may lose or gain at either end, as recorded.
 constexpr double HeardWithinMilliseconds = 2;
@@ -33,33 +33,6 @@ constexpr double HeardWithinMilliseconds = 2;
 constexpr double CutWithinMilliseconds = 60;
 // Silence recorded after a sound before it counts as ended.
 constexpr double QuietMilliseconds = 250;
-
-namespace {
-
-// A tone in the given format whose every channel holds the same samples, and those samples as
-// the private sink plays them: 16-bit mono, an 8-bit sample v being (v - 128) * 256.
-struct FormatTone {
-    QByteArray file;
-    Samples heard;
-};
-
-FormatTone formatTone(int channels, int bitsPerSample, double seconds, double frequency)
-{
-    constexpr int rate = PrivateAudioServer::SinkRate;
-    FormatTone tone;
-    QByteArray samples;
-    for (int i = 0; i < int(seconds * rate); ++i) {
-        const double wave = std::sin(2 * std::numbers::pi * frequency * i / rate);
-        const int16_t sample = bitsPerSample == 8 ? int16_t(std::lround(100 * wave) * 256) : int16_t(std::lround(8000 * wave));
-        tone.heard.append(sample);
-        for (int channel = 0; channel < channels; ++channel)
-            waveFiles::append(samples, bitsPerSample == 8 ? uint32_t(sample / 256 + 128) : uint16_t(sample), bitsPerSample / 8);
-    }
-    tone.file = waveFiles::riff(waveFiles::format(channels, bitsPerSample, rate) + waveFiles::chunk("data", samples));
-    return tone;
-}
-
-} // namespace
 
 // Sounds played for real, on an audio server of the test's own, and recorded from its sink:
 // every sound is heard to its last sample unless a newer one cuts it; a broken file is
