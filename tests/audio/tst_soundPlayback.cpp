@@ -115,7 +115,8 @@ void tst_soundPlayback::soundIsHeardToItsEnd()
              "what was heard first is not the file's first samples");
 }
 
-// The long sound is stopped where the short one is asked for, and the short one then plays whole.
+// The long sound is stopped where the short one is asked for, and the short one then plays
+// whole; the player says it has played the short one only, and once its last sample is heard.
 void tst_soundPlayback::newSoundCutsTheOneStillPlaying()
 {
     Samples longTone;
@@ -128,6 +129,12 @@ void tst_soundPlayback::newSoundCutsTheOneStillPlaying()
     QTRY_VERIFY(recording.sampleCount() > 0);
     const qsizetype before = recording.sampleCount();
     SoundPlayer player;
+    QStringList played;
+    Samples recordedWhenPlayed;
+    QObject::connect(&player, &SoundPlayer::played, [&](const QString &path) {
+        played << path;
+        recordedWhenPlayed = recording.samples();
+    });
 
     player.play(longSound);
     QTRY_VERIFY(millisecondsOf(soundingOf(recording.samples(), before).length()) >= 300);
@@ -148,6 +155,9 @@ void tst_soundPlayback::newSoundCutsTheOneStillPlaying()
              qPrintable(QStringLiteral("heard %1 ms after the cut, the short sound lasts %2 ms")
                             .arg(millisecondsOf(rest.length()))
                             .arg(millisecondsOf(soundingOf(shortTone).length()))));
+    QTRY_COMPARE(played, QStringList{shortSound});
+    QVERIFY2(matchingLength(recordedWhenPlayed, rest.first, shortTone) == soundingOf(shortTone).length(),
+             "the player said the short sound was played before its last sample was heard");
 }
 
 // A click handled while the player is busy replacing one sound with the next, as one handled
