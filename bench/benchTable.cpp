@@ -245,6 +245,27 @@ Row soundStartRow(const Results &results)
     return Row{what, figure, goal, results[click].nanoseconds < 50e6};
 }
 
+// Games of quick play with the sounds on while a peer floods the log, each in a process of its
+// own, in one run.
+Row soundStressRow(const Results &results)
+{
+    const QString what = QStringLiteral("Quick play with sounds on during a flood, PulseAudio");
+    const QString goal = QStringLiteral("no game crashes or hangs");
+    const QString key = QStringLiteral("soundStress/clickStorm");
+    if (!results.contains(key))
+        return missing(what, goal);
+    if (failed(results[key]))
+        return failedRow(what, results[key], goal);
+    const QJsonObject &run = results[key].run;
+    const auto count = [&](const char *counter) { return qRound64(run.value(QLatin1String(counter)).toDouble()); };
+    const QString figure = QStringLiteral("%1 clicks in %2 games: %3 crashed, %4 hung")
+                               .arg(count("clicks"))
+                               .arg(count("games"))
+                               .arg(count("crashed_games"))
+                               .arg(count("hung_games"));
+    return Row{what, figure, goal, count("crashed_games") == 0 && count("hung_games") == 0};
+}
+
 // How much of one sound was heard when the game's sound player played it alone, beside the
 // file's length and what paplay plays of the same file on the same sink.
 Row soundHeardRow(const Results &results, const QString &sound)
@@ -340,6 +361,7 @@ QList<Row> tableOf(const Results &results)
         figureRow(results, QStringLiteral("Start-up to the New game dialog, first"), QStringLiteral("startUpFirst")),
         figureRow(results, QStringLiteral("Start-up to the New game dialog, again"), QStringLiteral("startUpAgain")),
         soundStartRow(results),
+        soundStressRow(results),
     };
     rows += soundHeardRows(results);
     rows += firstWindowRows(results);

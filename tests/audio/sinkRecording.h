@@ -9,12 +9,14 @@
 #include <QList>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QString>
 
 #include <sys/prctl.h>
 
 #include <algorithm>
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 // The samples of a wave file or a recording: 16-bit mono at the private sink's rate.
@@ -61,6 +63,20 @@ inline qsizetype matchingLength(const Samples &recorded, qsizetype at, const Sam
     const qsizetype most = std::min(file.length(), recorded.size() - at);
     const auto differ = std::mismatch(recorded.begin() + at, recorded.begin() + at + most, sound.begin() + file.first);
     return differ.first - (recorded.begin() + at);
+}
+
+// What is wrong with the sound recorded first from sample `at` on, which should be `sound`
+// whole, lasting as long to within `withinMilliseconds`, and nothing after it; empty when
+// nothing is.
+inline QString faultOfHearing(const Samples &recorded, qsizetype at, const Samples &sound, double withinMilliseconds)
+{
+    const Sounding heard = soundingOf(recorded, at);
+    const qsizetype fileLength = soundingOf(sound).length();
+    if (matchingLength(recorded, heard.first, sound) < fileLength)
+        return QStringLiteral("what was heard is not the file's samples, whole");
+    if (std::abs(millisecondsOf(heard.length() - fileLength)) > withinMilliseconds)
+        return QStringLiteral("heard %1 ms, the sound lasts %2 ms").arg(millisecondsOf(heard.length())).arg(millisecondsOf(fileLength));
+    return {};
 }
 
 // What the private server's null sink plays, recorded from its monitor in the sink's own

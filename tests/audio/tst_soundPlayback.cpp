@@ -4,6 +4,8 @@
 #include "boardText.h"
 #include "core/modGame.h"
 #include "core/styleFileNames.h"
+#include "formatTone.h"
+#include "freedMemoryFill.h"
 #include "view/paintingHost.h"
 #include "privateAudioServer.h"
 #include "sinkRecording.h"
@@ -42,6 +44,8 @@ private slots:
     void soundIsHeardToItsEnd_data();
     void soundIsHeardToItsEnd();
     void newSoundCutsTheOneStillPlaying();
+    void soundAskedForWhileAnotherStartsIsHeardLast();
+    void soundsOfEveryFormatPlayExactly();
     void brokenSoundsLeaveTheNextOnesPlaying();
     void gameInABrokenStyleLeavesTheNextGamesSounds();
 
@@ -111,7 +115,8 @@ void tst_soundPlayback::soundIsHeardToItsEnd()
              "what was heard first is not the file's first samples");
 }
 
-// The long sound is stopped where the short one is asked for, and the short one then plays whole.
+// The long sound is stopped where the short one is asked for, and the short one then plays
+// whole; the player says it has played the short one only, and once its last sample is heard.
 void tst_soundPlayback::newSoundCutsTheOneStillPlaying()
 {
     Samples longTone;
@@ -124,6 +129,12 @@ void tst_soundPlayback::newSoundCutsTheOneStillPlaying()
     QTRY_VERIFY(recording.sampleCount() > 0);
     const qsizetype before = recording.sampleCount();
     SoundPlayer player;
+    QStringList played;
+    Samples recordedWhenPlayed;
+    QObject::connect(&player, &SoundPlayer::played, [&](const QString &path) {
+        played << path;
+        recordedWhenPlayed = recording.samples();
+    });
 
     player.play(longSound);
     QTRY_VERIFY(millisecondsOf(soundingOf(recording.samples(), before).length()) >= 300);
@@ -144,6 +155,67 @@ void tst_soundPlayback::newSoundCutsTheOneStillPlaying()
              qPrintable(QStringLiteral("heard %1 ms after the cut, the short sound lasts %2 ms")
                             .arg(millisecondsOf(rest.length()))
                             .arg(millisecondsOf(soundingOf(shortTone).length()))));
+    QTRY_COMPARE(played, QStringList{shortSound});
+    QVERIFY2(matchingLength(recordedWhenPlayed, rest.first, shortTone) == soundingOf(shortTone).length(),
+             "the player said the short sound was played before its last sample was heard");
+}
+
+// A click handled while the player is busy replacing one sound with the next, as one handled
+// inside a call of Qt's that runs events would be: the sound asked for last is the one heard,
+// whole, and the player is left sound.
+void tst_soundPlayback::soundAskedForWhileAnotherStartsIsHeardLast()
+{
+    Samples firstTone;
+    Samples secondTone;
+    Samples lastTone;
+    const QString first = putTone(QStringLiteral("first.wav"), 2.0, 220, firstTone);
+    const QString second = putTone(QStringLiteral("second.wav"), 0.5, 440, secondTone);
+    const QString last = putTone(QStringLiteral("last.wav"), 0.15, 880, lastTone);
+    SinkRecording recording;
+    if (!recording.isRunning())
+        QSKIP("parec could not be started here: what the sink plays is not recorded in this run");
+    QTRY_VERIFY(recording.sampleCount() > 0);
+    const qsizetype before = recording.sampleCount();
+    SoundPlayer player;
+    player.play(first);
+    QTRY_VERIFY(millisecondsOf(soundingOf(recording.samples(), before).length()) >= 300);
+    const qsizetype cutAt = recording.sampleCount();
+
+    QObject clicks;
+    QMetaObject::invokeMethod(&clicks, [&] { player.play(last); }, Qt::QueuedConnection);
+    player.play(second);
+
+    QTRY_VERIFY_WITH_TIMEOUT(recording.quietAfterSound(cutAt, QuietMilliseconds), 5000);
+    const Samples recorded = recording.samples();
+    const qsizetype lastLength = soundingOf(lastTone).length();
+    const qsizetype lastStart = soundingOf(recorded, cutAt).end - lastLength;
+    QVERIFY2(matchingLength(recorded, lastStart, lastTone) == lastLength, "the sound asked for last was not the last heard, whole");
+}
+
+// One player plays each format in turn, and the first again once the others have had their
+// turns: each is heard sample for sample.
+void tst_soundPlayback::soundsOfEveryFormatPlayExactly()
+{
+    struct Played {
+        const char *name;
+        FormatTone tone;
+    };
+    const QList<Played> formats = {{"8-bit mono", formatTone(1, 8, 0.12, 330)},
+                                   {"16-bit stereo", formatTone(2, 16, 0.12, 550)},
+                                   {"16-bit mono", formatTone(1, 16, 0.12, 770)}};
+    SinkRecording recording;
+    if (!recording.isRunning())
+        QSKIP("parec could not be started here: what the sink plays is not recorded in this run");
+    QTRY_VERIFY(recording.sampleCount() > 0);
+    SoundPlayer player;
+
+    for (const Played &played : formats + formats.sliced(0, 1)) {
+        const qsizetype before = recording.sampleCount();
+        player.play(put(QLatin1String(played.name) + QStringLiteral(".wav"), played.tone.file));
+        QTRY_VERIFY_WITH_TIMEOUT(recording.quietAfterSound(before, QuietMilliseconds), 5000);
+        const QString fault = faultOfHearing(recording.samples(), before, played.tone.heard, HeardWithinMilliseconds);
+        QVERIFY2(fault.isEmpty(), qPrintable(QLatin1String(played.name) + QStringLiteral(": ") + fault));
+    }
 }
 
 void tst_soundPlayback::brokenSoundsLeaveTheNextOnesPlaying()
@@ -152,25 +224,27 @@ void tst_soundPlayback::brokenSoundsLeaveTheNextOnesPlaying()
     QVERIFY(makeSpecialFile(SpecialFile::Fifo, fifo));
     const QStringList broken = {put(QStringLiteral("empty.wav"), {}), put(QStringLiteral("cut.wav"), waveFiles::cutShort()),
                                 fifo, m_folder.filePath(QStringLiteral("missing.wav"))};
-    const QString good = put(QStringLiteral("good.wav"), waveFiles::tone(0.1));
+    Samples goodTone;
+    const QString good = putTone(QStringLiteral("good.wav"), 0.1, 440, goodTone);
+    SinkRecording recording;
+    if (!recording.isRunning())
+        QSKIP("parec could not be started here: what the sink plays is not recorded in this run");
+    QTRY_VERIFY(recording.sampleCount() > 0);
     SoundPlayer player;
-    QSignalSpy requested(&player, &SoundPlayer::playRequested);
-    QSignalSpy played(&player, &SoundPlayer::played);
 
-    // Each returns at once, as a click waits for its sound; then the good one plays.
+    // Each returns at once, as a click waits for its sound; then the good one plays, alone.
     for (const QString &path : broken) {
+        const qsizetype before = recording.sampleCount();
         player.play(path);
         player.play(good);
-        QVERIFY2(played.wait(5000), qPrintable(path));
-        QCOMPARE(played.takeFirst(), QVariantList{good});
+        QTRY_VERIFY_WITH_TIMEOUT(recording.quietAfterSound(before, QuietMilliseconds), 5000);
+        const QString fault = faultOfHearing(recording.samples(), before, goodTone, HeardWithinMilliseconds);
+        QVERIFY2(fault.isEmpty(), qPrintable(path + QStringLiteral(": ") + fault));
     }
-
-    QCOMPARE(requested.size(), 2 * broken.size());
-    QVERIFY(played.isEmpty());
 }
 
 // Clicks as the board takes them, with the real sounds: an empty no.wav and a cut-short
-// mark.wav in one style, then a game in a good one, whose sounds all play.
+// mark.wav in one style, silent, then a game in a good one, whose sounds are all heard.
 void tst_soundPlayback::gameInABrokenStyleLeavesTheNextGamesSounds()
 {
     TestStyles styles;
@@ -182,31 +256,40 @@ void tst_soundPlayback::gameInABrokenStyleLeavesTheNextGamesSounds()
     broken.putBytes(no, {});
     broken.putBytes(mark, waveFiles::cutShort());
     TestStyleFolder good(styles.path(), QStringLiteral("Good"));
-    for (const QString &sound : {mark, no})
-        good.putBytes(sound, waveFiles::tone(0.05));
+    good.putBytes(no, waveFiles::tone(0.05, 440));
+    good.putBytes(mark, waveFiles::tone(0.05, 660));
+    SinkRecording recording;
+    if (!recording.isRunning())
+        QSKIP("parec could not be started here: what the sink plays is not recorded in this run");
+    QTRY_VERIFY(recording.sampleCount() > 0);
     state.settings.PlaySounds = true;
     state.settings.CellsToWin = 3;
     QSignalSpy requested(&host.sound.player(), &SoundPlayer::playRequested);
-    QSignalSpy played(&host.sound.player(), &SoundPlayer::played);
     const auto click = [&](int16_t x, int16_t y) { modGame::chooseSquare(state, host, x, y); };
-
-    for (const QString style : {"Broken", "Good"}) {
+    const auto newGame = [&](const QString &style) {
         state.settings.StyleName = style;
         setBoard(state, {"#..", "...", "..."});
         state.game.GameActive = true;
         state.game.FreeCells = 8;
         state.game.CurrentPlayer = 0;
-        click(0, 0);   // the obstacle: refused
-        if (style == QLatin1String("Good"))
-            QVERIFY(played.wait(5000));
-        click(1, 1);
-        if (style == QLatin1String("Good"))
-            QVERIFY(played.wait(5000));
+    };
+
+    newGame(QStringLiteral("Broken"));
+    qsizetype from = recording.sampleCount();   // what the broken style's clicks are heard from: nothing
+    click(0, 0);   // the obstacle: refused
+    click(1, 1);
+    newGame(QStringLiteral("Good"));
+    for (const auto &[square, sound] : {std::pair{QPoint(0, 0), no}, std::pair{QPoint(1, 1), mark}}) {
+        click(int16_t(square.x()), int16_t(square.y()));
+        QTRY_VERIFY_WITH_TIMEOUT(recording.quietAfterSound(from, QuietMilliseconds), 5000);
+        const QString fault = faultOfHearing(recording.samples(), from, samplesOf(readStyleSound(good.path(sound)).sound.samples),
+                                             HeardWithinMilliseconds);
+        QVERIFY2(fault.isEmpty(), qPrintable(good.path(sound) + QStringLiteral(": ") + fault));
+        from = recording.sampleCount();
     }
 
     const QList<QVariantList> sounds = {{broken.path(no)}, {broken.path(mark)}, {good.path(no)}, {good.path(mark)}};
     QCOMPARE(requested, sounds);
-    QCOMPARE(played, sounds.sliced(2));
     QCOMPARE(boardText(state), QStringLiteral("#..\n.X.\n...\n"));
 }
 
