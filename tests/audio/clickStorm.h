@@ -53,7 +53,21 @@ public:
 
     // Whether the peer got through to flood the log.
     bool flooding() const { return m_flood.has_value(); }
-    void stopFlooding() { m_flood.reset(); }
+    // The peer stops and closes; true once the game has taken all it sent and logged the end.
+    bool stopFlooding()
+    {
+        m_flood.reset();
+        m_server.peer.disconnectFromHost();
+        QEventLoop loop;
+        QObject::connect(&m_server.net, &NetConnection::logLine, &loop, [this, &loop] {
+            if (m_server.connectionEnded())
+                loop.quit();
+        });
+        QTimer::singleShot(30'000, &loop, &QEventLoop::quit);
+        if (!m_server.connectionEnded())
+            loop.exec();
+        return m_server.connectionEnded();
+    }
 
     // Runs the event loop until `clicks` clicks have been handled. Each click is due when it is
     // due, as a person's are, whether the one before has been handled or not: a call that runs

@@ -47,9 +47,9 @@ void tst_soundStress::quickPlayDuringAFloodLeavesTheSoundsWhole()
     const qsizetype stormFrom = recording.sampleCount();
     storm.run(250);
 
-    // A busy machine can starve a sound while the flood still runs, which is no fault of the
-    // player's: the last sound is heard with the peer quiet.
-    storm.stopFlooding();
+    // A busy machine can starve a sound while the log still takes a flood, which is no fault of
+    // the player's: the last sound is heard once the peer has gone and all it sent is logged.
+    QVERIFY(storm.stopFlooding());
     QTRY_VERIFY_WITH_TIMEOUT(recording.quietAfterSound(stormFrom, 250), 10'000);
     const qsizetype before = recording.sampleCount();
     const QString mark = storm.soundPath(styleFiles::Mark);
