@@ -105,10 +105,6 @@ void frmMain::createControls()
     rtfLog = placed(new QPlainTextEdit(client), "rtfLog", twipsRect(60, 5220, 9375, 1455));
     rtfLog->setReadOnly(true);
     rtfLog->setTabChangesFocus(true);   // Tab leaves the log for the next control
-    QFont logFont(QStringLiteral("Courier New"));
-    logFont.setPointSizeF(8.25);
-    logFont.setStyleHint(QFont::Monospace);
-    rtfLog->setFont(logFont);
     rtfLog->setAccessibleName(QStringLiteral("Log"));
     createStatusFrame(client);
     picBoard = placed(new BoardSurface(m_state, client), "picBoard", twipsRect(4260, 0, 5160, 5100));
@@ -280,8 +276,20 @@ bool frmMain::snapBackToSmallestSize()
     return true;
 }
 
+// Given when the window first shows, before it is mapped: no other control's size depends on
+// it, and with many fonts installed, finding the one that stands in for Courier New would
+// otherwise delay the New game dialog, which opens first, by about a millisecond.
+void frmMain::useLogFont()
+{
+    QFont logFont(QStringLiteral("Courier New"));
+    logFont.setPointSizeF(8.25);
+    logFont.setStyleHint(QFont::Monospace);
+    rtfLog->setFont(logFont);
+}
+
 void frmMain::showEvent(QShowEvent *event)
 {
+    useLogFont();   // the same font again changes nothing
     QMainWindow::showEvent(event);
     windowHandle()->installEventFilter(this);   // a second install only moves it to the front
     requestPaint();

@@ -73,6 +73,7 @@ protected:
 
 private:
     void createControls();
+    void useLogFont();
     void createStatusFrame(QWidget *client);
     void createMenu();
     void openCentred();

@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextDocument>
 #include <QWindow>
 
 #include <cmath>
@@ -258,6 +259,7 @@ private slots:
     void suspendTakesTheGameMenuAndItsShortcuts();
     void endDoesNothing();
     void menuAndCaptionAsDesigned();
+    void logShowsInItsOwnFont();
     void captionsLeaveRoomToTheirNeighbours_data();
     void captionsLeaveRoomToTheirNeighbours();
     void controlsStayWholeAndInLine_data();
@@ -770,6 +772,18 @@ void tst_mainWindow::menuAndCaptionAsDesigned()
     QCOMPARE(items, (QStringList{QStringLiteral("&New Ctrl+N"), QStringLiteral("&End Ctrl+E"), QStringLiteral("-"),
                                  QStringLiteral("E&xit Ctrl+Q")}));
     QCOMPARE(window.lblChat->text(), QStringLiteral("Message\\command"));
+}
+
+// The box is given its font as the window shows, and its text is laid out in that font.
+void tst_mainWindow::logShowsInItsOwnFont()
+{
+    MainWindowTable table;
+    table.window.show();
+
+    const QFont shown = table.window.rtfLog->document()->defaultFont();
+    QCOMPARE(shown.family(), QStringLiteral("Courier New"));
+    QCOMPARE(shown.pointSizeF(), 8.25);
+    QCOMPARE(shown.styleHint(), QFont::Monospace);
 }
 
 void tst_mainWindow::captionsLeaveRoomToTheirNeighbours_data()
