@@ -119,6 +119,7 @@ Zuerst öffnet sich der Dialog „Neues Spiel“; die Optionen geben seine Start
     </message>
     <message>
         <source>Check a style without opening a window: an installed style&apos;s name, as --style takes it, or a style folder&apos;s path. One line for each of its files says whether the game uses it as it is, pads it, crops it, or leaves it and why; a summary follows. Exits with 0 when every file is used, 1 otherwise.</source>
+        <extracomment>&quot;--style&quot; stays as it is.</extracomment>
         <translation>Prüft einen Stil, ohne ein Fenster zu öffnen: den Namen eines installierten Stils, wie --style ihn nimmt, oder den Pfad eines Stilordners. Je eine Zeile für jede seiner Dateien sagt, ob das Spiel sie so nimmt, wie sie ist, auffüllt, beschneidet oder liegen lässt, und warum; danach folgt eine Zusammenfassung. Endet mit 0, wenn jede Datei genutzt wird, sonst mit 1.</translation>
     </message>
     <message>

@@ -119,6 +119,7 @@ La boîte de dialogue Nouvelle partie s&apos;ouvre d&apos;abord ; les options fi
     </message>
     <message>
         <source>Check a style without opening a window: an installed style&apos;s name, as --style takes it, or a style folder&apos;s path. One line for each of its files says whether the game uses it as it is, pads it, crops it, or leaves it and why; a summary follows. Exits with 0 when every file is used, 1 otherwise.</source>
+        <extracomment>&quot;--style&quot; stays as it is.</extracomment>
         <translation>Vérifie un style sans ouvrir de fenêtre : le nom d&apos;un style installé, tel que --style le prend, ou le chemin d&apos;un dossier de style. Une ligne par fichier indique si le jeu l&apos;utilise tel quel, le complète, le rogne ou l&apos;écarte, et pourquoi ; un résumé suit. Quitte avec 0 si chaque fichier est utilisé, 1 sinon.</translation>
     </message>
     <message>
