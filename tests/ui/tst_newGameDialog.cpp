@@ -5,6 +5,7 @@
 #include "captionCheck.h"
 #include "core/modDefs.h"
 #include "modalAnswer.h"
+#include "testLanguage.h"
 #include "ui/dialogPresets.h"
 #include "ui/dialogTitleBar.h"
 #include "ui/frmNewGame.h"
@@ -647,7 +648,7 @@ void tst_newGameDialog::controlsStayWholeAndInLine()
     QVERIFY2(outOfLine.isEmpty(), qPrintable(outOfLine));
     QCOMPARE(d.framRemote->geometry(), d.framLocal->geometry());
     QCOMPARE(d.tabMode->geometry().right(), d.framBoard->geometry().right());
-    if (points == 8.0)
+    if (points == 8.0 && checkedInTheDesignedTexts())
         QCOMPARE(d.size(), QSize(339, 345));   // as designed
     d.hide();
 }
