@@ -20,7 +20,8 @@ QString installedStyles(const QString &stylesFolder)
     for (const QString &style : styleEntries(stylesFolder))
         names << terminalText(style);
     //: %1: the styles' names, with commas between them.
-    return QCoreApplication::translate("styleNames", "The installed styles are %1.").arg(names.join(QLatin1String(", ")));
+    return QCoreApplication::translate("styleNames", "The installed styles are %1.")
+        .arg(names.join(QLatin1String(", ")));
 }
 
 } // namespace
@@ -46,16 +47,20 @@ QString uncheckableText(const QString &stylesFolder, const QString &styleOrFolde
     const QString name = quotedName(styleOrFolder);
     if (fault == StyleFileFault::Missing && styleOrFolder == drawnStyleName())
         //: %1: the built-in style's name, "Default", which stays as it is.
-        return QCoreApplication::translate("styleNames", "The style '%1' is drawn by the program and has no files to check.").arg(drawnStyleName());
+        return QCoreApplication::translate(
+            "styleNames", "The style '%1' is drawn by the program and has no files to check.")
+            .arg(drawnStyleName());
     if (fault == StyleFileFault::Missing && !styleOrFolder.contains(u'/'))
         //: %1: the name, quoted; %2: the sentence that lists the installed styles.
-        return QCoreApplication::translate("styleNames", "There is no style or folder %1. %2").arg(name, installedStyles(stylesFolder));
+        return QCoreApplication::translate("styleNames", "There is no style or folder %1. %2")
+            .arg(name, installedStyles(stylesFolder));
     if (fault == StyleFileFault::Missing)
         return QCoreApplication::translate("styleNames", "There is no folder %1.").arg(name);
     if (fault == StyleFileFault::NotRegularFile)
         //: %1: a path, quoted.
         return QCoreApplication::translate("styleNames", "%1 is not a folder.").arg(name);
     //: %1: the folder's path, quoted; %2: why, such as "cannot be read (permission denied)".
-    return QCoreApplication::translate("styleNames", "Cannot check the folder %1: %2.").arg(name, styleFileFaultText(fault));
+    return QCoreApplication::translate("styleNames", "Cannot check the folder %1: %2.")
+        .arg(name, styleFileFaultText(fault));
 }
 

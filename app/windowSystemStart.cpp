@@ -85,17 +85,20 @@ std::unique_ptr<QApplication> startWindowSystem(int &argc, char **argv, const QS
 QString noDisplayText(const QProcessEnvironment &environment)
 {
     //: The variable names stay as they are.
-    const QString what = QCoreApplication::translate("windowSystemStart", "set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland)");
+    const QString what = QCoreApplication::translate(
+        "windowSystemStart", "set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland)");
     const QStringList displays = {QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY")};
     if (settingsOf(environment, displays).isEmpty()) {
         //: %1: what to set, as translated above.
         return QStringLiteral("krellum: ") +
-               QCoreApplication::translate("windowSystemStart", "There is no display to show the game on; %1.").arg(what);
+               QCoreApplication::translate("windowSystemStart", "There is no display to show the game on; %1.")
+                   .arg(what);
     }
     // The platform too, which may be one that cannot open the display that is set.
     const QStringList settings = settingsOf(environment, displays + QStringList{QStringLiteral("QT_QPA_PLATFORM")});
     //: %1: the display variables that are set, with their values; %2: what to set, as translated above.
     return QStringLiteral("krellum: ") +
-           QCoreApplication::translate("windowSystemStart", "The display could not be opened (%1); %2 to one that is running.")
+           QCoreApplication::translate(
+               "windowSystemStart", "The display could not be opened (%1); %2 to one that is running.")
                .arg(settings.join(QStringLiteral(", ")), what);
 }

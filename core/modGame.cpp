@@ -120,7 +120,8 @@ int16_t PlaceMark(State &state, GameHost &host, const int16_t &x, const int16_t 
 
     // One multi-argument arg(), so a "%1" typed into a name is never substituted.
     //: A line of the log; %1: the player's name; %2, %3: the square's column and row.
-    host.LogLine(QCoreApplication::translate("modGame", "%1 clicked cell (%2, %3)").arg(mover(state).Name, QString::number(x), QString::number(y)));
+    host.LogLine(QCoreApplication::translate("modGame", "%1 clicked cell (%2, %3)")
+        .arg(mover(state).Name, QString::number(x), QString::number(y)));
     host.DrawCell(x, y);
     host.RefreshBoard();
     host.PlayStyleSound(styleFiles::name(styleFiles::Mark));

@@ -261,6 +261,50 @@ Zuerst öffnet sich der Dialog „Neues Spiel“; die Optionen geben seine Start
     </message>
 </context>
 <context>
+    <name>fileFormat</name>
+    <message>
+        <source>a PNG image</source>
+        <translation>ein PNG-Bild</translation>
+    </message>
+    <message>
+        <source>a JPEG image</source>
+        <translation>ein JPEG-Bild</translation>
+    </message>
+    <message>
+        <source>a GIF image</source>
+        <translation>ein GIF-Bild</translation>
+    </message>
+    <message>
+        <source>a WebP image</source>
+        <translation>ein WebP-Bild</translation>
+    </message>
+    <message>
+        <source>a WAVE sound</source>
+        <translation>ein WAVE-Ton</translation>
+    </message>
+    <message>
+        <source>a BMP image</source>
+        <translation>ein BMP-Bild</translation>
+    </message>
+    <message>
+        <source>an MP3 sound</source>
+        <translation>ein MP3-Ton</translation>
+    </message>
+    <message>
+        <source>an Ogg file</source>
+        <translation>eine Ogg-Datei</translation>
+    </message>
+    <message>
+        <source>a FLAC sound</source>
+        <translation>ein FLAC-Ton</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>Completes &quot;not a BMP file: it is %2&quot;: the file holds nothing.</extracomment>
+        <translation>eine leere Datei</translation>
+    </message>
+</context>
+<context>
     <name>frmMain</name>
     <message>
         <source>Log</source>
@@ -496,6 +540,219 @@ Zuerst öffnet sich der Dialog „Neues Spiel“; die Optionen geben seine Start
         <source>%1 to %2</source>
         <extracomment>The port numbers that may be given; %1: the lowest, %2: the highest.</extracomment>
         <translation>%1 bis %2</translation>
+    </message>
+</context>
+<context>
+    <name>styleCheck</name>
+    <message>
+        <source>en</source>
+        <comment>locale of the numbers</comment>
+        <extracomment>The language whose digit grouping the report&apos;s byte counts follow, as a locale name (&quot;de&quot;, &quot;fr&quot;).</extracomment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>a bitmap may have at most %1 × %1 pixels and %2 bytes</source>
+        <translation>eine Bitmap darf höchstens %1 × %1 Pixel und %2 Bytes haben</translation>
+    </message>
+    <message>
+        <source>a sound may have at most %1 bytes</source>
+        <translation>eine Tondatei darf höchstens %1 Bytes haben</translation>
+    </message>
+    <message>
+        <source>more than %1</source>
+        <extracomment>Completes &quot;too large: %1 bytes&quot;; %1: a number.</extracomment>
+        <translation>mehr als %1</translation>
+    </message>
+    <message>
+        <source>too large: %1 bytes; %2</source>
+        <extracomment>%1: a number, or &quot;more than&quot; one; %2: the limits, such as &quot;a sound may have at most 4,194,304 bytes&quot;.</extracomment>
+        <translation>zu groß: %1 Bytes; %2</translation>
+    </message>
+    <message>
+        <source>not %1</source>
+        <extracomment>%1: &quot;a BMP file&quot; or &quot;a RIFF WAVE file&quot;, as translated.</extracomment>
+        <translation>keine %1</translation>
+    </message>
+    <message>
+        <source>not %1: it is %2</source>
+        <extracomment>%1: &quot;a BMP file&quot; or &quot;a RIFF WAVE file&quot;; %2: such as &quot;a PNG image&quot;, as translated.</extracomment>
+        <translation>keine %1, sondern %2</translation>
+    </message>
+    <message>
+        <source>a %1 (a header of %2 bytes), a kind of header that Qt&apos;s reader does not take</source>
+        <extracomment>%1: the header&apos;s name, which stays as it is.</extracomment>
+        <translation>ein %1 (ein Header von %2 Bytes), eine Header-Art, die Qt nicht lesen kann</translation>
+    </message>
+    <message>
+        <source>a BMP file</source>
+        <extracomment>Completes &quot;not %1&quot;.</extracomment>
+        <translation>BMP-Datei</translation>
+    </message>
+    <message>
+        <source>unreadable header</source>
+        <translation>unlesbarer Header</translation>
+    </message>
+    <message>
+        <source>bad bit count: %1 bits a pixel, where a BMP has 1, 4, 8, 16, 24 or 32</source>
+        <translation>falsche Bittiefe: %1 Bit je Pixel, wo ein BMP 1, 4, 8, 16, 24 oder 32 hat</translation>
+    </message>
+    <message>
+        <source>too large: %1 pixels; %2</source>
+        <translation>zu groß: %1 Pixel; %2</translation>
+    </message>
+    <message>
+        <source>truncated: the file is shorter than its header says</source>
+        <translation>abgeschnitten: Die Datei ist kürzer, als ihr Header angibt</translation>
+    </message>
+    <message>
+        <source>bad RLE: its compressed rows do not set every pixel</source>
+        <translation>fehlerhaftes RLE: Die komprimierten Zeilen setzen nicht jedes Pixel</translation>
+    </message>
+    <message>
+        <source>a kind of BMP that Qt&apos;s reader does not take</source>
+        <translation>eine BMP-Art, die Qt nicht lesen kann</translation>
+    </message>
+    <message>
+        <source>used as it is (%1)</source>
+        <translation>unverändert genutzt (%1)</translation>
+    </message>
+    <message>
+        <source>white, which leaves the square as it is</source>
+        <extracomment>Completes &quot;the rest of the square shows %3&quot;.</extracomment>
+        <translation>Weiß, das das Feld unverändert lässt</translation>
+    </message>
+    <message>
+        <source>the board&apos;s background</source>
+        <translation>den Hintergrund des Bretts</translation>
+    </message>
+    <message>
+        <source>cropped: %1, of which the top-left %2 is used</source>
+        <translation>beschnitten: %1, davon wird das Stück von %2 oben links genutzt</translation>
+    </message>
+    <message>
+        <source>padded: %1 is smaller than %2; the rest of the square shows %3</source>
+        <extracomment>%1: the bitmap&apos;s size; %2: the square&apos;s, such as &quot;140 × 140&quot;; %3: what shows, as translated.</extracomment>
+        <translation>aufgefüllt: %1 ist kleiner als %2; der Rest des Feldes zeigt %3</translation>
+    </message>
+    <message>
+        <source>1 bit a pixel</source>
+        <extracomment>Completes &quot;of which %2 can show only the first %3&quot;.</extracomment>
+        <translation>1 Bit je Pixel</translation>
+    </message>
+    <message>
+        <source>%1 bits a pixel</source>
+        <extracomment>Completes &quot;of which %2 can show only the first %3&quot;; %1: 2 or more.</extracomment>
+        <translation>%1 Bit je Pixel</translation>
+    </message>
+    <message>
+        <source>1 channel</source>
+        <extracomment>Completes a wave&apos;s format, &quot;%1, %2-bit, %3 Hz&quot;.</extracomment>
+        <translation>1 Kanal</translation>
+    </message>
+    <message>
+        <source>%1 channels</source>
+        <extracomment>Completes a wave&apos;s format, &quot;%1, %2-bit, %3 Hz&quot;.</extracomment>
+        <translation>%1 Kanäle</translation>
+    </message>
+    <message>
+        <source>; its palette lists %1 colours, of which %2 can show only the first %3</source>
+        <extracomment>After what the report says of a bitmap that is used; %1: the colours listed; %2: such as &quot;4 bits a pixel&quot;; %3: how many of them show.</extracomment>
+        <translation>; ihre Palette nennt %1 Farben, von denen bei %2 nur die ersten %3 erscheinen</translation>
+    </message>
+    <message>
+        <source>%1: not used, drawn as the built-in style draws it: %2</source>
+        <extracomment>A line of the report; %1: the file&apos;s name; %2: why, such as &quot;missing&quot;.</extracomment>
+        <translation>%1: nicht genutzt, wie im eingebauten Stil gezeichnet: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2-bit, %3 Hz</source>
+        <extracomment>A wave&apos;s format; %1: such as &quot;2 channels&quot;; %2: bits a sample; %3: samples a second.</extracomment>
+        <translation>%1, %2 Bit, %3 Hz</translation>
+    </message>
+    <message>
+        <source>a RIFF WAVE file</source>
+        <extracomment>Completes &quot;not %1&quot;.</extracomment>
+        <translation>RIFF-WAVE-Datei</translation>
+    </message>
+    <message>
+        <source>not PCM: compressed or floating-point samples</source>
+        <translation>kein PCM: komprimierte oder Gleitkomma-Samples</translation>
+    </message>
+    <message>
+        <source>%1, which the player does not take (it takes 8, 16 or 32 bits, 1 to 8 channels, 8 to 192 kHz)</source>
+        <extracomment>%1: the wave&apos;s format, such as &quot;2 channels, 24-bit, 44100 Hz&quot;.</extracomment>
+        <translation>%1, was der Player nicht abspielt (er nimmt 8, 16 oder 32 Bit, 1 bis 8 Kanäle, 8 bis 192 kHz)</translation>
+    </message>
+    <message>
+        <source>truncated: the file holds less than its header says, or no samples</source>
+        <translation>abgeschnitten: Die Datei enthält weniger, als ihr Header angibt, oder keine Samples</translation>
+    </message>
+    <message>
+        <source>%1: played: PCM, %2</source>
+        <extracomment>A line of the report; %1: the file&apos;s name; %2: its format, such as &quot;1 channel, 16-bit, 22050 Hz&quot;.</extracomment>
+        <translation>%1: abgespielt: PCM, %2</translation>
+    </message>
+    <message>
+        <source>%1: not played, silent: %2</source>
+        <extracomment>A line of the report; %1: the file&apos;s name; %2: why, such as &quot;missing&quot;.</extracomment>
+        <translation>%1: nicht abgespielt, stumm: %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files used</source>
+        <translation>%1 von %2 Dateien genutzt</translation>
+    </message>
+    <message>
+        <source>; %1 drawn or played as in the built-in style</source>
+        <extracomment>After &quot;7 of 9 files used&quot;.</extracomment>
+        <translation>; %1 wie im eingebauten Stil gezeichnet oder gespielt</translation>
+    </message>
+    <message>
+        <source>a picture as a %1 × %1 BMP, 24 bits</source>
+        <translation>ein Bild als BMP mit %1 × %1 Pixeln und 24 Bit</translation>
+    </message>
+    <message>
+        <source>a sound as a PCM WAV, 16 bits</source>
+        <translation>einen Ton als PCM-WAV mit 16 Bit</translation>
+    </message>
+    <message>
+        <source>To make a file that is used, save %1</source>
+        <extracomment>The report&apos;s last line; %1: one or two ways, such as &quot;a sound as a PCM WAV, 16 bits&quot;.</extracomment>
+        <translation>Damit eine Datei genutzt wird, speichere %1</translation>
+    </message>
+    <message>
+        <source>, and </source>
+        <extracomment>Between the two ways of the report&apos;s last line.</extracomment>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <extracomment>Why a style file, or a folder, cannot be used.</extracomment>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>cannot be read (permission denied)</source>
+        <translation>nicht lesbar (Zugriff verweigert)</translation>
+    </message>
+    <message>
+        <source>path too long</source>
+        <translation>Pfad zu lang</translation>
+    </message>
+    <message>
+        <source>not a regular file (a folder, a FIFO, a device, or a link to one)</source>
+        <translation>keine reguläre Datei (ein Ordner, ein FIFO, ein Gerät oder ein Link darauf)</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>zu groß</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>unlesbar</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of the report; %1: the file&apos;s name; %2: how it is used, such as &quot;used as it is (140 × 140)&quot;.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

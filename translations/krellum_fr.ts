@@ -261,6 +261,50 @@ La boîte de dialogue Nouvelle partie s&apos;ouvre d&apos;abord ; les options fi
     </message>
 </context>
 <context>
+    <name>fileFormat</name>
+    <message>
+        <source>a PNG image</source>
+        <translation>une image PNG</translation>
+    </message>
+    <message>
+        <source>a JPEG image</source>
+        <translation>une image JPEG</translation>
+    </message>
+    <message>
+        <source>a GIF image</source>
+        <translation>une image GIF</translation>
+    </message>
+    <message>
+        <source>a WebP image</source>
+        <translation>une image WebP</translation>
+    </message>
+    <message>
+        <source>a WAVE sound</source>
+        <translation>un son WAVE</translation>
+    </message>
+    <message>
+        <source>a BMP image</source>
+        <translation>une image BMP</translation>
+    </message>
+    <message>
+        <source>an MP3 sound</source>
+        <translation>un son MP3</translation>
+    </message>
+    <message>
+        <source>an Ogg file</source>
+        <translation>un fichier Ogg</translation>
+    </message>
+    <message>
+        <source>a FLAC sound</source>
+        <translation>un son FLAC</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>Completes &quot;not a BMP file: it is %2&quot;: the file holds nothing.</extracomment>
+        <translation>un fichier vide</translation>
+    </message>
+</context>
+<context>
     <name>frmMain</name>
     <message>
         <source>Log</source>
@@ -496,6 +540,219 @@ La boîte de dialogue Nouvelle partie s&apos;ouvre d&apos;abord ; les options fi
         <source>%1 to %2</source>
         <extracomment>The port numbers that may be given; %1: the lowest, %2: the highest.</extracomment>
         <translation>%1 à %2</translation>
+    </message>
+</context>
+<context>
+    <name>styleCheck</name>
+    <message>
+        <source>en</source>
+        <comment>locale of the numbers</comment>
+        <extracomment>The language whose digit grouping the report&apos;s byte counts follow, as a locale name (&quot;de&quot;, &quot;fr&quot;).</extracomment>
+        <translation>fr</translation>
+    </message>
+    <message>
+        <source>a bitmap may have at most %1 × %1 pixels and %2 bytes</source>
+        <translation>une image bitmap peut avoir au plus %1 × %1 pixels et %2 octets</translation>
+    </message>
+    <message>
+        <source>a sound may have at most %1 bytes</source>
+        <translation>un son peut avoir au plus %1 octets</translation>
+    </message>
+    <message>
+        <source>more than %1</source>
+        <extracomment>Completes &quot;too large: %1 bytes&quot;; %1: a number.</extracomment>
+        <translation>plus de %1</translation>
+    </message>
+    <message>
+        <source>too large: %1 bytes; %2</source>
+        <extracomment>%1: a number, or &quot;more than&quot; one; %2: the limits, such as &quot;a sound may have at most 4,194,304 bytes&quot;.</extracomment>
+        <translation>trop grand : %1 octets ; %2</translation>
+    </message>
+    <message>
+        <source>not %1</source>
+        <extracomment>%1: &quot;a BMP file&quot; or &quot;a RIFF WAVE file&quot;, as translated.</extracomment>
+        <translation>pas %1</translation>
+    </message>
+    <message>
+        <source>not %1: it is %2</source>
+        <extracomment>%1: &quot;a BMP file&quot; or &quot;a RIFF WAVE file&quot;; %2: such as &quot;a PNG image&quot;, as translated.</extracomment>
+        <translation>pas %1, mais %2</translation>
+    </message>
+    <message>
+        <source>a %1 (a header of %2 bytes), a kind of header that Qt&apos;s reader does not take</source>
+        <extracomment>%1: the header&apos;s name, which stays as it is.</extracomment>
+        <translation>un %1 (un en-tête de %2 octets), un type d&apos;en-tête que le lecteur de Qt ne prend pas en charge</translation>
+    </message>
+    <message>
+        <source>a BMP file</source>
+        <extracomment>Completes &quot;not %1&quot;.</extracomment>
+        <translation>un fichier BMP</translation>
+    </message>
+    <message>
+        <source>unreadable header</source>
+        <translation>en-tête illisible</translation>
+    </message>
+    <message>
+        <source>bad bit count: %1 bits a pixel, where a BMP has 1, 4, 8, 16, 24 or 32</source>
+        <translation>nombre de bits invalide : %1 bits par pixel, alors qu&apos;un BMP en a 1, 4, 8, 16, 24 ou 32</translation>
+    </message>
+    <message>
+        <source>too large: %1 pixels; %2</source>
+        <translation>trop grand : %1 pixels ; %2</translation>
+    </message>
+    <message>
+        <source>truncated: the file is shorter than its header says</source>
+        <translation>tronqué : le fichier est plus court que ne l&apos;indique son en-tête</translation>
+    </message>
+    <message>
+        <source>bad RLE: its compressed rows do not set every pixel</source>
+        <translation>RLE invalide : ses lignes compressées ne définissent pas tous les pixels</translation>
+    </message>
+    <message>
+        <source>a kind of BMP that Qt&apos;s reader does not take</source>
+        <translation>un type de BMP que le lecteur de Qt ne prend pas en charge</translation>
+    </message>
+    <message>
+        <source>used as it is (%1)</source>
+        <translation>utilisé tel quel (%1)</translation>
+    </message>
+    <message>
+        <source>white, which leaves the square as it is</source>
+        <extracomment>Completes &quot;the rest of the square shows %3&quot;.</extracomment>
+        <translation>du blanc, qui laisse la case telle quelle</translation>
+    </message>
+    <message>
+        <source>the board&apos;s background</source>
+        <translation>le fond du plateau</translation>
+    </message>
+    <message>
+        <source>cropped: %1, of which the top-left %2 is used</source>
+        <translation>rogné : %1, dont seul le coin supérieur gauche de %2 est utilisé</translation>
+    </message>
+    <message>
+        <source>padded: %1 is smaller than %2; the rest of the square shows %3</source>
+        <extracomment>%1: the bitmap&apos;s size; %2: the square&apos;s, such as &quot;140 × 140&quot;; %3: what shows, as translated.</extracomment>
+        <translation>complété : %1 est plus petit que %2 ; le reste de la case montre %3</translation>
+    </message>
+    <message>
+        <source>1 bit a pixel</source>
+        <extracomment>Completes &quot;of which %2 can show only the first %3&quot;.</extracomment>
+        <translation>1 bit par pixel</translation>
+    </message>
+    <message>
+        <source>%1 bits a pixel</source>
+        <extracomment>Completes &quot;of which %2 can show only the first %3&quot;; %1: 2 or more.</extracomment>
+        <translation>%1 bits par pixel</translation>
+    </message>
+    <message>
+        <source>1 channel</source>
+        <extracomment>Completes a wave&apos;s format, &quot;%1, %2-bit, %3 Hz&quot;.</extracomment>
+        <translation>1 canal</translation>
+    </message>
+    <message>
+        <source>%1 channels</source>
+        <extracomment>Completes a wave&apos;s format, &quot;%1, %2-bit, %3 Hz&quot;.</extracomment>
+        <translation>%1 canaux</translation>
+    </message>
+    <message>
+        <source>; its palette lists %1 colours, of which %2 can show only the first %3</source>
+        <extracomment>After what the report says of a bitmap that is used; %1: the colours listed; %2: such as &quot;4 bits a pixel&quot;; %3: how many of them show.</extracomment>
+        <translation> ; sa palette compte %1 couleurs, dont seules les %3 premières peuvent s&apos;afficher à %2</translation>
+    </message>
+    <message>
+        <source>%1: not used, drawn as the built-in style draws it: %2</source>
+        <extracomment>A line of the report; %1: the file&apos;s name; %2: why, such as &quot;missing&quot;.</extracomment>
+        <translation>%1 : non utilisé, dessiné comme dans le style intégré : %2</translation>
+    </message>
+    <message>
+        <source>%1, %2-bit, %3 Hz</source>
+        <extracomment>A wave&apos;s format; %1: such as &quot;2 channels&quot;; %2: bits a sample; %3: samples a second.</extracomment>
+        <translation>%1, %2 bits, %3 Hz</translation>
+    </message>
+    <message>
+        <source>a RIFF WAVE file</source>
+        <extracomment>Completes &quot;not %1&quot;.</extracomment>
+        <translation>un fichier RIFF WAVE</translation>
+    </message>
+    <message>
+        <source>not PCM: compressed or floating-point samples</source>
+        <translation>pas du PCM : échantillons compressés ou à virgule flottante</translation>
+    </message>
+    <message>
+        <source>%1, which the player does not take (it takes 8, 16 or 32 bits, 1 to 8 channels, 8 to 192 kHz)</source>
+        <extracomment>%1: the wave&apos;s format, such as &quot;2 channels, 24-bit, 44100 Hz&quot;.</extracomment>
+        <translation>%1, que le lecteur ne prend pas en charge (il accepte 8, 16 ou 32 bits, 1 à 8 canaux, 8 à 192 kHz)</translation>
+    </message>
+    <message>
+        <source>truncated: the file holds less than its header says, or no samples</source>
+        <translation>tronqué : le fichier contient moins que ne l&apos;indique son en-tête, ou aucun échantillon</translation>
+    </message>
+    <message>
+        <source>%1: played: PCM, %2</source>
+        <extracomment>A line of the report; %1: the file&apos;s name; %2: its format, such as &quot;1 channel, 16-bit, 22050 Hz&quot;.</extracomment>
+        <translation>%1 : joué : PCM, %2</translation>
+    </message>
+    <message>
+        <source>%1: not played, silent: %2</source>
+        <extracomment>A line of the report; %1: the file&apos;s name; %2: why, such as &quot;missing&quot;.</extracomment>
+        <translation>%1 : non joué, silencieux : %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files used</source>
+        <translation>%1 fichiers utilisés sur %2</translation>
+    </message>
+    <message>
+        <source>; %1 drawn or played as in the built-in style</source>
+        <extracomment>After &quot;7 of 9 files used&quot;.</extracomment>
+        <translation> ; %1 dessinés ou joués comme dans le style intégré</translation>
+    </message>
+    <message>
+        <source>a picture as a %1 × %1 BMP, 24 bits</source>
+        <translation>une image en BMP de %1 × %1, 24 bits</translation>
+    </message>
+    <message>
+        <source>a sound as a PCM WAV, 16 bits</source>
+        <translation>un son en WAV PCM, 16 bits</translation>
+    </message>
+    <message>
+        <source>To make a file that is used, save %1</source>
+        <extracomment>The report&apos;s last line; %1: one or two ways, such as &quot;a sound as a PCM WAV, 16 bits&quot;.</extracomment>
+        <translation>Pour qu&apos;un fichier soit utilisé, enregistrez %1</translation>
+    </message>
+    <message>
+        <source>, and </source>
+        <extracomment>Between the two ways of the report&apos;s last line.</extracomment>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <extracomment>Why a style file, or a folder, cannot be used.</extracomment>
+        <translation>absent</translation>
+    </message>
+    <message>
+        <source>cannot be read (permission denied)</source>
+        <translation>illisible (permission refusée)</translation>
+    </message>
+    <message>
+        <source>path too long</source>
+        <translation>chemin trop long</translation>
+    </message>
+    <message>
+        <source>not a regular file (a folder, a FIFO, a device, or a link to one)</source>
+        <translation>pas un fichier ordinaire (un dossier, une FIFO, un périphérique ou un lien vers l&apos;un d&apos;eux)</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>trop grand</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of the report; %1: the file&apos;s name; %2: how it is used, such as &quot;used as it is (140 × 140)&quot;.</extracomment>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>

@@ -52,7 +52,8 @@ QMessageBox *openBox(QWidget *parent, QMessageBox::Icon icon, const QString &tex
 void confirmEndGame(QWidget *parent, std::function<void()> yes)
 {
     QMessageBox *box = openBox(parent, QMessageBox::Question,
-                               QCoreApplication::translate("messageBoxes", "Are you sure you want to end the current game?"),
+                               QCoreApplication::translate(
+                                   "messageBoxes", "Are you sure you want to end the current game?"),
                                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     QObject::connect(box, &QMessageBox::finished, box, [yes = std::move(yes)](int answer) {
         if (answer == QMessageBox::Yes)

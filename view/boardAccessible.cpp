@@ -61,7 +61,8 @@ int childIndex(const QWidget *surface, int column, int row)
 QString cellName(const QWidget *surface, int column, int row)
 {
     //: A square, as a screen reader names it; %3: what it holds, such as "empty".
-    return QCoreApplication::translate("boardAccessible", "column %1, row %2: %3").arg(column).arg(row).arg(content(board(surface)(column, row)));
+    return QCoreApplication::translate("boardAccessible", "column %1, row %2: %3")
+        .arg(column).arg(row).arg(content(board(surface)(column, row)));
 }
 
 class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
@@ -178,8 +179,11 @@ public:
     }
     int rowCount() const override { return board(widget()).height(); }
     int columnCount() const override { return board(widget()).width(); }
-    QString rowDescription(int row) const override { return QCoreApplication::translate("boardAccessible", "row %1").arg(row); }
-    QString columnDescription(int column) const override { return QCoreApplication::translate("boardAccessible", "column %1").arg(column); }
+    QString rowDescription(int row) const override { return QCoreApplication::translate("boardAccessible", "row %1")
+        .arg(row); }
+    QString columnDescription(int column) const override { return QCoreApplication::translate(
+        "boardAccessible", "column %1")
+        .arg(column); }
 
     QAccessibleInterface *caption() const override { return nullptr; }
     QAccessibleInterface *summary() const override { return nullptr; }
