@@ -151,8 +151,8 @@ void NetConnection::startServer(int32_t port)
     // Port 0 lets the system choose one: the line names that one, which a peer can use.
     const int32_t shownPort = refusal.isEmpty() && port == 0 ? listeningPort() : port;
     emit logLine(tr("** Listening for incoming connection at port %1...").arg(shownPort));
+    //: %1: why, as the system or Qt tells it.
     if (!refusal.isEmpty())
-        //: %1: why, as the system or Qt tells it.
         m_waitFailure = tr("** Listening failed: %1.").arg(refusal);
 }
 
@@ -265,11 +265,11 @@ void NetConnection::onConnected()
 
 void NetConnection::onSocketError()
 {
+    //: %1: why, as the system or Qt tells it.
     const QString why = m_socket->errorString();
     if (m_connected)
         m_breakReason = why;
     else if (std::exchange(m_attempting, false))
-        //: %1: why, as the system or Qt tells it.
         failWait(tr("** Connecting failed: %1.").arg(why));
 }
 
@@ -291,8 +291,8 @@ void NetConnection::onConnectionEnded(const QString &why)
 bool NetConnection::sendChat(const QString &text)
 {
     const QString line = ChatLineFramer::cleaned(m_settings.LocalName + QStringLiteral(":\t") + text);
+    //: Completes "** Connection ended: %1."; %1: a number of kibibytes.
     if (isConnected() && peerHasStoppedReading(ChatLineFramer::encoded(line).size()))
-        //: Completes "** Connection ended: %1."; %1: a number of kibibytes.
         endConnection(tr("The peer has not read the last %1 KiB of chat sent to it").arg(MaxUnsentBytes / 1024));
     if (!isConnected()) {
         emit logLine(tr("** Message not sent: no connection is open."));

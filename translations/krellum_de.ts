@@ -190,7 +190,6 @@ Zuerst öffnet sich der Dialog „Neues Spiel“; die Optionen geben seine Start
     </message>
     <message>
         <source>** Connecting failed: %1.</source>
-        <extracomment>%1: why, as the system or Qt tells it.</extracomment>
         <translation>** Verbinden fehlgeschlagen: %1.</translation>
     </message>
     <message>
@@ -357,7 +356,7 @@ Zuerst öffnet sich der Dialog „Neues Spiel“; die Optionen geben seine Start
     </message>
     <message>
         <source>&amp;End</source>
-        <extracomment>Game &gt; End: ends the game being played, after asking.</extracomment>
+        <extracomment>Game &gt; End: the item for ending the game being played.</extracomment>
         <translation>Spiel b&amp;eenden</translation>
     </message>
     <message>

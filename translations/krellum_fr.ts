@@ -190,7 +190,6 @@ La boîte de dialogue Nouvelle partie s&apos;ouvre d&apos;abord ; les options fi
     </message>
     <message>
         <source>** Connecting failed: %1.</source>
-        <extracomment>%1: why, as the system or Qt tells it.</extracomment>
         <translation>** Échec de la connexion : %1.</translation>
     </message>
     <message>
@@ -357,7 +356,7 @@ La boîte de dialogue Nouvelle partie s&apos;ouvre d&apos;abord ; les options fi
     </message>
     <message>
         <source>&amp;End</source>
-        <extracomment>Game &gt; End: ends the game being played, after asking.</extracomment>
+        <extracomment>Game &gt; End: the item for ending the game being played.</extracomment>
         <translation>&amp;Terminer</translation>
     </message>
     <message>

@@ -173,7 +173,7 @@ void frmMain::createMenu()
     mnuGameNew = mnuGame->addAction(tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N),
                                     [this] { startNewGame(); });
     mnuGameNew->setObjectName(QStringLiteral("mnuGameNew"));
-    //: Game > End: ends the game being played, after asking.
+    //: Game > End: the item for ending the game being played.
     mnuGameEnd = mnuGame->addAction(tr("&End"));
     mnuGameEnd->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     mnuGameEnd->setObjectName(QStringLiteral("mnuGameEnd"));

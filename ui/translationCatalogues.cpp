@@ -3,8 +3,9 @@
 
 #include "ui/translationCatalogues.h"
 
+#include "core/dataFolder.h"
+
 #include <QCoreApplication>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -33,10 +34,7 @@ bool install(const QLocale &locale, const QString &catalogue, const QString &fol
 
 QString findTranslationsFolder(const QString &programFolder)
 {
-    const QDir folder(programFolder);
-    if (folder.exists(QStringLiteral("translations")))
-        return folder.filePath(QStringLiteral("translations"));
-    return QDir::cleanPath(folder.filePath(QStringLiteral("../share/krellum/translations")));
+    return findDataFolder(programFolder, QStringLiteral("translations"));
 }
 
 QString installTranslations(const QString &folder, const QStringList &languages)
