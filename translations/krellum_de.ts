@@ -164,7 +164,7 @@ Zuerst öffnet sich der Dialog „Neues Spiel“; die Optionen geben seine Start
     </message>
     <message>
         <source>** Net module initialised.</source>
-        <translation>** Netzmodul bereit.</translation>
+        <translation>** Netzwerkmodul bereit.</translation>
     </message>
     <message>
         <source>** Accepted incoming connection.</source>
@@ -342,7 +342,7 @@ Zuerst öffnet sich der Dialog „Neues Spiel“; die Optionen geben seine Start
     <message>
         <source>Current turn</source>
         <extracomment>Caption of the number of the turn being played.</extracomment>
-        <translation>Zug</translation>
+        <translation>Zug Nr.</translation>
     </message>
     <message>
         <source>&amp;Game</source>

@@ -538,7 +538,7 @@ La boîte de dialogue Nouvelle partie s&apos;ouvre d&apos;abord ; les options fi
     <message>
         <source>%1 to %2</source>
         <extracomment>The port numbers that may be given; %1: the lowest, %2: the highest.</extracomment>
-        <translation>%1 à %2</translation>
+        <translation>de %1 à %2</translation>
     </message>
 </context>
 <context>
