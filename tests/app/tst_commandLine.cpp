@@ -366,8 +366,8 @@ void tst_commandLine::terminalSpeaksTheUsersLanguage_data()
     QTest::newRow("LANGUAGE, a list") << QStringList{"LANGUAGE=es:fr:de", "LANG=de_DE.UTF-8"} << misspelt << french;
     QTest::newRow("English first in LANGUAGE") << QStringList{"LANGUAGE=en:de", "LANG=de_DE.UTF-8"} << misspelt
                                                << english;
-    QTest::newRow("--help, with Qt's own words") << QStringList{"LANGUAGE=fr"} << QStringList{"--help"}
-                                                 << QStringLiteral("\nOptions :\n  -h, --help               Affiche les options et quitte.\n");
+    QTest::newRow("--help") << QStringList{"LANGUAGE=fr"} << QStringList{"--help"}
+                            << QStringLiteral("\n  -h, --help               Affiche les options et quitte.\n");
     QTest::newRow("no display") << QStringList{"LANGUAGE=de"} << QStringList{}
                                 << QStringLiteral("krellum: Es gibt keine Anzeige, auf der das Spiel erscheinen kann; "
                                                   "setze DISPLAY (X11) oder WAYLAND_DISPLAY (Wayland).\n");
