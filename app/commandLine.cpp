@@ -54,8 +54,10 @@ QString unknownOptionsText(const QStringList &arguments, const QStringList &name
     for (const QString &option : names)
         typed << quotedName(typedOption(arguments, option));
     typed.removeDuplicates();
-    return typed.size() == 1 ? QStringLiteral("Unknown option %1.").arg(typed.first())
-                             : QStringLiteral("Unknown options %1.").arg(typed.join(QLatin1String(", ")));
+    //: %1: the option as it was typed, quoted.
+    return typed.size() == 1 ? CommandLine::tr("Unknown option %1.").arg(typed.first())
+                             //: %1: the options as they were typed, each quoted, with commas between them.
+                             : CommandLine::tr("Unknown options %1.").arg(typed.join(QLatin1String(", ")));
 }
 
 // A number as the dialog writes one: in its shortest decimal form, which reads back the same.
@@ -81,31 +83,48 @@ CommandLine::CommandLine(const QStringList &arguments)
 void CommandLine::declareOptions()
 {
     m_parser.setApplicationDescription(
-        QStringLiteral("Krellum: two players take turns placing X and O on a board with obstacles; a line wins.\n"
-                       "The New game dialog opens first; the options preset its start values."));
+        //: The first lines of --help. "New game" names the dialog.
+        tr("Krellum: two players take turns placing X and O on a board with obstacles; a line wins.\n"
+           "The New game dialog opens first; the options preset its start values."));
     m_parser.addOptions({
-        {{QStringLiteral("h"), help}, QStringLiteral("Show the options and exit.")},
-        {{QStringLiteral("v"), version}, QStringLiteral("Print the version and exit.")},
-        {size, QStringLiteral("Preset the board's size, %1.").arg(settingBounds::boardSizeText()), QStringLiteral("squares")},
-        {cellsToWin, QStringLiteral("Preset how many marks in a row win."), QStringLiteral("count")},
-        {obstacles, QStringLiteral("Preset how many squares obstacles block."), QStringLiteral("count")},
-        {style, QStringLiteral("Preset the style: Default or the name of a style folder."), QStringLiteral("name")},
-        {sounds, QStringLiteral("Preset \"Play sounds\" on.")},
-        {mute, QStringLiteral("Preset \"Play sounds\" off.")},
-        {player1, QStringLiteral("Preset the first player's name; the first player plays X and moves first."),
-         QStringLiteral("name")},
-        {player2, QStringLiteral("Preset the second player's name."), QStringLiteral("name")},
-        {server, QStringLiteral("Open the dialog on its Remote tab with Server chosen.")},
-        {client, QStringLiteral("Open the dialog on its Remote tab with Client chosen.")},
-        {port, QStringLiteral("Preset both port boxes, the server's and the client's."), QStringLiteral("port")},
-        {address, QStringLiteral("Preset the server's address, for a client."), QStringLiteral("host")},
-        {name, QStringLiteral("Preset \"Your name\", shown before your chat lines."), QStringLiteral("name")},
+        {{QStringLiteral("h"), help}, tr("Show the options and exit.")},
+        {{QStringLiteral("v"), version}, tr("Print the version and exit.")},
+        //: %1: the sizes the board may have, such as "1 to 48 squares a side".
+        {size, tr("Preset the board's size, %1.").arg(settingBounds::boardSizeText()),
+         //: The value after --size, as --help shows it: --size <squares>.
+         tr("squares")},
+        {cellsToWin, tr("Preset how many marks in a row win."),
+         //: The value after an option, as --help shows it: --obstacles <count>.
+         tr("count")},
+        {obstacles, tr("Preset how many squares obstacles block."), tr("count")},
+        //: "Default" is the built-in style's name, which --style takes as it is.
+        {style, tr("Preset the style: Default or the name of a style folder."),
+         //: The value after an option, as --help shows it: --style <name>.
+         tr("name")},
+        //: "Play sounds" names the New game dialog's check box.
+        {sounds, tr("Preset \"Play sounds\" on.")},
+        {mute, tr("Preset \"Play sounds\" off.")},
+        {player1, tr("Preset the first player's name; the first player plays X and moves first."),
+         tr("name")},
+        {player2, tr("Preset the second player's name."), tr("name")},
+        {server, tr("Open the dialog on its Remote tab with Server chosen.")},
+        {client, tr("Open the dialog on its Remote tab with Client chosen.")},
+        {port, tr("Preset both port boxes, the server's and the client's."),
+         //: The value after --port, as --help shows it: --port <port>.
+         tr("port")},
+        {address, tr("Preset the server's address, for a client."),
+         //: The value after --address, as --help shows it: --address <host>.
+         tr("host")},
+        //: "Your name" names the New game dialog's box.
+        {name, tr("Preset \"Your name\", shown before your chat lines."), tr("name")},
         {checkStyle,
-         QStringLiteral("Check a style without opening a window: an installed style's name, as --style takes it, or "
-                        "a style folder's path. One line for each of its files says whether the game uses it as it "
-                        "is, pads it, crops it, or leaves it and why; a summary follows. Exits with 0 when every file "
-                        "is used, 1 otherwise."),
-         QStringLiteral("style")},
+         //: "--style" stays as it is.
+         tr("Check a style without opening a window: an installed style's name, as --style takes it, or "
+            "a style folder's path. One line for each of its files says whether the game uses it as it "
+            "is, pads it, crops it, or leaves it and why; a summary follows. Exits with 0 when every file "
+            "is used, 1 otherwise."),
+         //: The value after --check-style, as --help shows it: --check-style <style>.
+         tr("style")},
     });
 }
 
@@ -116,7 +135,8 @@ CommandLine::Action CommandLine::chosenAction()
     if (m_parser.isSet(version))
         return Action::ShowVersion;
     if (!m_parser.positionalArguments().isEmpty()) {
-        m_error = QStringLiteral("Unexpected argument %1.").arg(quotedName(m_parser.positionalArguments().first()));
+        //: %1: the argument, quoted.
+        m_error = tr("Unexpected argument %1.").arg(quotedName(m_parser.positionalArguments().first()));
         return Action::Refuse;
     }
     if (m_parser.isSet(checkStyle)) {
@@ -147,8 +167,12 @@ bool CommandLine::readNumberOption(const QString &option, std::optional<QString>
     const QString value = m_parser.value(option);
     const std::optional<double> number = leadingNumber(value);
     if (!number || !std::isfinite(*number)) {
-        const QString what = number ? QStringLiteral("a finite number") : QStringLiteral("a number");
-        m_error = QStringLiteral("The value of --%1 is not %2: %3.").arg(option, what, quotedName(value));
+        //: Completes "The value of --size is not %2".
+        const QString what = number ? tr("a finite number")
+                                    //: Completes "The value of --size is not %2".
+                                    : tr("a number");
+        //: %1: the option's name; %2: "a number" or "a finite number", as translated; %3: the value, quoted.
+        m_error = tr("The value of --%1 is not %2: %3.").arg(option, what, quotedName(value));
         return false;
     }
     preset = numberText(*number);
@@ -164,7 +188,7 @@ void CommandLine::readText(const QString &option, std::optional<QString> &preset
 bool CommandLine::readSounds()
 {
     if (m_parser.isSet(sounds) && m_parser.isSet(mute)) {
-        m_error = QStringLiteral("--sounds and --mute contradict each other.");
+        m_error = tr("--sounds and --mute contradict each other.");
         return false;
     }
     if (m_parser.isSet(sounds) || m_parser.isSet(mute))
@@ -175,7 +199,7 @@ bool CommandLine::readSounds()
 bool CommandLine::readMode()
 {
     if (m_parser.isSet(server) && m_parser.isSet(client)) {
-        m_error = QStringLiteral("--server and --client contradict each other.");
+        m_error = tr("--server and --client contradict each other.");
         return false;
     }
     if (m_parser.isSet(server))

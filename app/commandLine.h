@@ -6,14 +6,17 @@
 #include "ui/dialogPresets.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
 // What the program was asked to do on its command line: play (with start values for the New
 // game dialog), print its help or version, check a style, or nothing, for a command
-// line it cannot take. It is read before any application object exists, so that a wrong
-// option needs no display; the help text needs one, of any kind.
+// line it cannot take. It is read before the window system is reached, so that a wrong
+// option needs no display, with an application object of any kind, which translates its texts.
 class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
 public:
     enum class Action { Play, ShowHelp, ShowVersion, CheckStyle, Refuse };
 

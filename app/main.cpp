@@ -13,12 +13,14 @@
 #include "stylefiles/styleCheck.h"
 #include "stylefiles/styleFolder.h"
 #include "stylefiles/styleList.h"
+#include "ui/translationCatalogues.h"
 
 #include <QApplication>
 
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <variant>
 
 namespace {
 
@@ -36,8 +38,9 @@ QStringList argumentsOf(int argc, char *argv[])
 // user gave, or from one in their files, reaches the terminal raw.
 int refuse(const QString &reason)
 {
-    std::fprintf(stderr, "krellum: %s\nTry 'krellum --help' for the options.\n",
-                 qPrintable(terminalText(reason, LineFeeds::Kept)));
+    //: Printed after the reason why the command line was refused; the command stays as it is.
+    const QString hint = QCoreApplication::translate("main", "Try 'krellum --help' for the options.");
+    std::fprintf(stderr, "krellum: %s\n%s\n", qPrintable(terminalText(reason, LineFeeds::Kept)), qPrintable(hint));
     return RefusedCommandLine;
 }
 
@@ -66,10 +69,8 @@ int printStyleCheck(const QString &styleOrFolder)
 }
 
 // What the command line asks for that needs no window; its exit status.
-int runWithoutWindows(const CommandLine &commandLine, char *argv[])
+int runWithoutWindows(const CommandLine &commandLine)
 {
-    int programNameOnly = 1;
-    const QCoreApplication application(programNameOnly, argv);
     switch (commandLine.action()) {
     case CommandLine::Action::ShowHelp:
         return print(commandLine.helpText());
@@ -84,16 +85,41 @@ int runWithoutWindows(const CommandLine &commandLine, char *argv[])
 
 // A preset style must be one the dialog offers. It is looked up before the window system is
 // reached, so that the refusal is printed even where no display can be opened.
-std::optional<QString> unofferedStyleText(const std::optional<QString> &style, char *argv[])
+std::optional<QString> unofferedStyleText(const std::optional<QString> &style)
 {
     if (!style || *style == drawnStyleName())
         return std::nullopt;
-    int programNameOnly = 1;
-    const QCoreApplication application(programNameOnly, argv);
     const QString stylesFolder = findStylesFolder(QCoreApplication::applicationDirPath());
     if (styleEntries(stylesFolder).contains(*style))
         return std::nullopt;
     return noStyleText(stylesFolder, *style);
+}
+
+void installTranslationsBesideProgram()
+{
+    installTranslations(findTranslationsFolder(QCoreApplication::applicationDirPath()));
+}
+
+struct GameStart {
+    DialogPresets presets;
+    QString noDisplayLine;
+};
+
+// What the game is to start with, or the exit status of what the command line asked for
+// instead. It is read with no window system, so that a wrong option needs no display, and in
+// the user's language, which needs an application object. Qt sees the program's name alone:
+// the options are the game's, and Qt would take --style for a widget style of its own.
+std::variant<GameStart, int> readCommandLine(int argc, char *argv[])
+{
+    int programNameOnly = 1;
+    const QCoreApplication application(programNameOnly, argv);
+    installTranslationsBesideProgram();
+    const CommandLine commandLine(argumentsOf(argc, argv));
+    if (commandLine.action() != CommandLine::Action::Play)
+        return runWithoutWindows(commandLine);
+    if (const std::optional<QString> refusal = unofferedStyleText(commandLine.presets().style))
+        return refuse(*refusal);
+    return GameStart{commandLine.presets(), noDisplayText(QProcessEnvironment::systemEnvironment())};
 }
 
 } // namespace
@@ -101,22 +127,20 @@ std::optional<QString> unofferedStyleText(const std::optional<QString> &style, c
 int main(int argc, char *argv[])
 {
     qInstallMessageHandler(printQtMessage);
-    const CommandLine commandLine(argumentsOf(argc, argv));
-    if (commandLine.action() != CommandLine::Action::Play)
-        return runWithoutWindows(commandLine, argv);
-    if (const std::optional<QString> refusal = unofferedStyleText(commandLine.presets().style, argv))
-        return refuse(*refusal);
+    std::variant<GameStart, int> start = readCommandLine(argc, argv);
+    if (const int *status = std::get_if<int>(&start))
+        return *status;
+    GameStart &game = *std::get_if<GameStart>(&start);
 
-    // Qt sees the program's name alone: the options are the game's, and Qt would take
-    // --style for a widget style of its own.
-    int programNameOnly = 1;
-    const std::unique_ptr<QApplication> windowSystem = startWindowSystem(programNameOnly, argv);
+    int programNameOnly = 1;   // see readCommandLine
+    const std::unique_ptr<QApplication> windowSystem = startWindowSystem(programNameOnly, argv, game.noDisplayLine);
     QApplication &application = *windowSystem;
+    installTranslationsBesideProgram();
     const QString stylesFolder = findStylesFolder(QCoreApplication::applicationDirPath());
     setApplicationIcon();
     boardAccessible::install();
     State state;
-    Program program(state, stylesFolder, commandLine.presets());
+    Program program(state, stylesFolder, std::move(game.presets));
     modMain::Main(state, program);
     return application.exec();
 }

@@ -8,6 +8,7 @@
 #include "stylefiles/styleCheck.h"
 #include "stylefiles/styleList.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace {
@@ -18,14 +19,17 @@ QString installedStyles(const QString &stylesFolder)
     QStringList names{drawnStyleName()};
     for (const QString &style : styleEntries(stylesFolder))
         names << terminalText(style);
-    return QStringLiteral("The installed styles are %1.").arg(names.join(QLatin1String(", ")));
+    //: %1: the styles' names, with commas between them.
+    return QCoreApplication::translate("styleNames", "The installed styles are %1.")
+        .arg(names.join(QLatin1String(", ")));
 }
 
 } // namespace
 
 QString noStyleText(const QString &stylesFolder, const QString &style)
 {
-    return QStringLiteral("There is no style %1 in %2. %3")
+    //: %1: the style's name, quoted; %2: the styles folder; %3: the sentence that lists the installed styles.
+    return QCoreApplication::translate("styleNames", "There is no style %1 in %2. %3")
         .arg(quotedName(style), terminalText(stylesFolder), installedStyles(stylesFolder));
 }
 
@@ -42,13 +46,21 @@ QString uncheckableText(const QString &stylesFolder, const QString &styleOrFolde
 {
     const QString name = quotedName(styleOrFolder);
     if (fault == StyleFileFault::Missing && styleOrFolder == drawnStyleName())
-        return QStringLiteral("The style '%1' is drawn by the program and has no files to check.").arg(drawnStyleName());
+        //: %1: the built-in style's name, "Default", which stays as it is.
+        return QCoreApplication::translate(
+            "styleNames", "The style '%1' is drawn by the program and has no files to check.")
+            .arg(drawnStyleName());
     if (fault == StyleFileFault::Missing && !styleOrFolder.contains(u'/'))
-        return QStringLiteral("There is no style or folder %1. %2").arg(name, installedStyles(stylesFolder));
+        //: %1: the name, quoted; %2: the sentence that lists the installed styles.
+        return QCoreApplication::translate("styleNames", "There is no style or folder %1. %2")
+            .arg(name, installedStyles(stylesFolder));
     if (fault == StyleFileFault::Missing)
-        return QStringLiteral("There is no folder %1.").arg(name);
+        return QCoreApplication::translate("styleNames", "There is no folder %1.").arg(name);
     if (fault == StyleFileFault::NotRegularFile)
-        return QStringLiteral("%1 is not a folder.").arg(name);
-    return QStringLiteral("Cannot check the folder %1: %2.").arg(name, styleFileFaultText(fault));
+        //: %1: a path, quoted.
+        return QCoreApplication::translate("styleNames", "%1 is not a folder.").arg(name);
+    //: %1: the folder's path, quoted; %2: why, such as "cannot be read (permission denied)".
+    return QCoreApplication::translate("styleNames", "Cannot check the folder %1: %2.")
+        .arg(name, styleFileFaultText(fault));
 }
 

@@ -6,6 +6,7 @@
 #include "app/terminalText.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <QStringList>
 
@@ -29,6 +30,7 @@ struct HeldMessage {
 };
 
 QtMessageHandler handlerBefore = nullptr;
+QString noDisplay;
 // Qt's threads of the start (D-Bus's, for one) may report at the same time.
 std::mutex heldLock;
 QList<HeldMessage> held;
@@ -38,8 +40,7 @@ QList<HeldMessage> held;
 void holdOrEnd(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type == QtFatalMsg) {
-        const QString line = noDisplayText(QProcessEnvironment::systemEnvironment());
-        std::fprintf(stderr, "%s\n", qPrintable(terminalText(line)));
+        std::fprintf(stderr, "%s\n", qPrintable(terminalText(noDisplay)));
         std::fflush(nullptr);
         std::_Exit(NoDisplay);
     }
@@ -71,8 +72,9 @@ QStringList settingsOf(const QProcessEnvironment &environment, const QStringList
 
 } // namespace
 
-std::unique_ptr<QApplication> startWindowSystem(int &argc, char **argv)
+std::unique_ptr<QApplication> startWindowSystem(int &argc, char **argv, const QString &noDisplayLine)
 {
+    noDisplay = noDisplayLine;
     handlerBefore = qInstallMessageHandler(holdOrEnd);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(handlerBefore);
@@ -82,12 +84,21 @@ std::unique_ptr<QApplication> startWindowSystem(int &argc, char **argv)
 
 QString noDisplayText(const QProcessEnvironment &environment)
 {
-    const QString what = QStringLiteral("set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland)");
+    //: The variable names stay as they are.
+    const QString what = QCoreApplication::translate(
+        "windowSystemStart", "set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland)");
     const QStringList displays = {QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY")};
-    if (settingsOf(environment, displays).isEmpty())
-        return QStringLiteral("krellum: There is no display to show the game on; %1.").arg(what);
+    if (settingsOf(environment, displays).isEmpty()) {
+        //: %1: what to set, as translated above.
+        return QStringLiteral("krellum: ") +
+               QCoreApplication::translate("windowSystemStart", "There is no display to show the game on; %1.")
+                   .arg(what);
+    }
     // The platform too, which may be one that cannot open the display that is set.
     const QStringList settings = settingsOf(environment, displays + QStringList{QStringLiteral("QT_QPA_PLATFORM")});
-    return QStringLiteral("krellum: The display could not be opened (%1); %2 to one that is running.")
-        .arg(settings.join(QStringLiteral(", ")), what);
+    //: %1: the display variables that are set, with their values; %2: what to set, as translated above.
+    return QStringLiteral("krellum: ") +
+           QCoreApplication::translate(
+               "windowSystemStart", "The display could not be opened (%1); %2 to one that is running.")
+               .arg(settings.join(QStringLiteral(", ")), what);
 }

@@ -3,11 +3,14 @@
 
 #include "core/modDefs.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString versionText(int major, int minor, int revision)
 {
-    return QStringLiteral("Version %1.%2 Build %3").arg(major).arg(minor).arg(revision);
+    //: In the main window's title after "Krellum", and printed by --version; %1.%2: the version, %3: the build.
+    return QCoreApplication::translate("modDefs", "Version %1.%2 Build %3").arg(major).arg(minor).arg(revision);
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "core/obstacles.h"
 #include "core/styleFileNames.h"
 
+#include <QCoreApplication>
+
 namespace modGame {
 
 namespace {
@@ -49,17 +51,20 @@ void endWithWin(State &state, GameHost &host, const WinningLine &line)
     const QString name = mover(state).Name;
     host.HighlightLine(line);
     state.game.WinLine = line;
-    host.LogLine(name + QStringLiteral(" has won the game!"));
+    //: A line of the log; %1: the winner's name.
+    host.LogLine(QCoreApplication::translate("modGame", "%1 has won the game!").arg(name));
     host.PlayStyleSound(styleFiles::name(styleFiles::Win));
-    host.ShowResult(name + QStringLiteral(" won the game!"));
+    //: The message box at the end of a game; %1: the winner's name.
+    host.ShowResult(QCoreApplication::translate("modGame", "%1 won the game!").arg(name));
     state.game.GameActive = false;
 }
 
 void endWithTie(State &state, GameHost &host)
 {
     host.PlayStyleSound(styleFiles::name(styleFiles::Lose));
-    host.LogLine(QStringLiteral("The game ended in a tie."));
-    host.ShowResult(QStringLiteral("It's a tie!"));
+    host.LogLine(QCoreApplication::translate("modGame", "The game ended in a tie."));
+    //: The message box at the end of a game that nobody won.
+    host.ShowResult(QCoreApplication::translate("modGame", "It's a tie!"));
     state.game.GameActive = false;
 }
 
@@ -68,7 +73,7 @@ void startPlaying(State &state, GameHost &host, const std::function<void()> &whe
 {
     setUpBoard(state, host);
     startCounting(state);
-    host.LogLine(QStringLiteral("** Game is now active."));
+    host.LogLine(QCoreApplication::translate("modGame", "** Game is now active."));
     host.UpdateStatus();
     whenActive();
 }
@@ -86,7 +91,7 @@ void connectForTheGame(State &state, GameHost &host, std::function<void()> whenA
 // The log, the players and the dialog, once no running game stands in the way.
 void askForTheSettings(State &state, GameHost &host, std::function<void()> whenActive)
 {
-    host.LogLine(QStringLiteral("** Starting new game..."));
+    host.LogLine(QCoreApplication::translate("modGame", "** Starting new game..."));
     state.field.Players = {};
     state.game.WinLine.Found = false;
     host.ShowNewGameDialog(
@@ -114,7 +119,9 @@ int16_t PlaceMark(State &state, GameHost &host, const int16_t &x, const int16_t 
     cell.Owner = uint8_t(state.game.CurrentPlayer);
 
     // One multi-argument arg(), so a "%1" typed into a name is never substituted.
-    host.LogLine(QStringLiteral("%1 clicked cell (%2, %3)").arg(mover(state).Name, QString::number(x), QString::number(y)));
+    //: A line of the log; %1: the player's name; %2, %3: the square's column and row.
+    host.LogLine(QCoreApplication::translate("modGame", "%1 clicked cell (%2, %3)")
+        .arg(mover(state).Name, QString::number(x), QString::number(y)));
     host.DrawCell(x, y);
     host.RefreshBoard();
     host.PlayStyleSound(styleFiles::name(styleFiles::Mark));

@@ -3,16 +3,20 @@
 
 #include "core/settingBounds.h"
 
+#include <QCoreApplication>
+
 namespace settingBounds {
 
 QString boardSizeText()
 {
-    return QStringLiteral("%1 to %2 squares a side").arg(SmallestBoard).arg(LargestBoard);
+    //: The sizes the board may have, as --help tells them; %1: the smallest, %2: the largest.
+    return QCoreApplication::translate("settingBounds", "%1 to %2 squares a side").arg(SmallestBoard).arg(LargestBoard);
 }
 
 QString portText()
 {
-    return QStringLiteral("%1 to %2").arg(LowestPort).arg(HighestPort);
+    //: The port numbers that may be given; %1: the lowest, %2: the highest.
+    return QCoreApplication::translate("settingBounds", "%1 to %2").arg(LowestPort).arg(HighestPort);
 }
 
 } // namespace settingBounds

@@ -3,6 +3,8 @@
 
 #include "net/chatLineFramer.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr char lineFeed = '\n';
@@ -78,7 +80,8 @@ QString decoded(const QByteArray &bytes)
 
 QString ChatLineFramer::cutMark()
 {
-    return QStringLiteral("\u2026 [line too long, rest dropped]");
+    //: Shown in the log after an ellipsis, after the part kept of a chat line that was too long.
+    return QStringLiteral("\u2026 ") + QCoreApplication::translate("ChatLineFramer", "[line too long, rest dropped]");
 }
 
 QByteArray ChatLineFramer::encoded(const QString &line)

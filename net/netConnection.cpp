@@ -46,7 +46,8 @@ QHostAddress hostAddress(ListenAddress address)
 
 QString portRangeError()
 {
-    return QStringLiteral("The port is outside ") + settingBounds::portText();
+    //: Completes "** Connecting failed: %1."; %1: the ports that may be given, such as "0 to 65535".
+    return NetConnection::tr("The port is outside %1").arg(settingBounds::portText());
 }
 
 } // namespace
@@ -83,7 +84,7 @@ void NetConnection::makeSockets()
 
 void NetConnection::NetInit()
 {
-    emit logLine(QStringLiteral("** Net module initialised."));
+    emit logLine(tr("** Net module initialised."));
 }
 
 void NetConnection::NetStart(std::function<void()> ready)
@@ -110,7 +111,7 @@ void NetConnection::NetAccept(qintptr requestId)
     m_connected = m_socket->setSocketDescriptor(requestId);
     startReceiving();
     Accepted = true;
-    emit logLine(QStringLiteral("** Accepted incoming connection."));
+    emit logLine(tr("** Accepted incoming connection."));
     if (m_wait == Wait::ForPeer)
         endWait();
 }
@@ -129,7 +130,7 @@ void NetConnection::NetReceive(const QString &text)
 void NetConnection::cancelWait()
 {
     if (m_wait != Wait::None)
-        failWait(QStringLiteral("** Waiting cancelled: no connection was made."));
+        failWait(tr("** Waiting cancelled: no connection was made."));
 }
 
 bool NetConnection::isConnected() const
@@ -149,9 +150,10 @@ void NetConnection::startServer(int32_t port)
     const QString refusal = listen(port);
     // Port 0 lets the system choose one: the line names that one, which a peer can use.
     const int32_t shownPort = refusal.isEmpty() && port == 0 ? listeningPort() : port;
-    emit logLine(QStringLiteral("** Listening for incoming connection at port %1...").arg(shownPort));
+    emit logLine(tr("** Listening for incoming connection at port %1...").arg(shownPort));
+    //: %1: why, as the system or Qt tells it.
     if (!refusal.isEmpty())
-        m_waitFailure = QStringLiteral("** Listening failed: %1.").arg(refusal);
+        m_waitFailure = tr("** Listening failed: %1.").arg(refusal);
 }
 
 // Starts taking connection requests and returns at once; why the port cannot be had, or
@@ -171,7 +173,8 @@ void NetConnection::startClient(const QString &host, int32_t port)
     closeEarlierConnection();
     // The port before the host, unlike host:port, as the log's designed text has it. One
     // multi-argument arg(), so a "%1" typed as the address is never substituted.
-    emit logLine(QStringLiteral("** Connecting to %1:%2...").arg(QString::number(port), host));
+    //: %1: the port; %2: the server's address, as typed. The order is the game's own.
+    emit logLine(tr("** Connecting to %1:%2...").arg(QString::number(port), host));
     m_waitFailure.clear();
     connectToServer(host, port);
 }
@@ -190,7 +193,7 @@ void NetConnection::connectToServer(const QString &host, int32_t port)
     QMetaObject::invokeMethod(this, [this] {
         if (!std::exchange(m_attempting, false))
             return;
-        failWait(QStringLiteral("** Connecting failed: %1.").arg(portRangeError()));
+        failWait(tr("** Connecting failed: %1.").arg(portRangeError()));
     }, Qt::QueuedConnection);
 }
 
@@ -203,7 +206,7 @@ void NetConnection::closeEarlierConnection()
     closeSocket();
     Accepted = false;
     if (wasConnected)
-        emit logLine(QStringLiteral("** Closed the connection of the earlier game."));
+        emit logLine(tr("** Closed the connection of the earlier game."));
 }
 
 // Ends listening, any connection attempt and any connection; allowed in any state.
@@ -241,7 +244,7 @@ void NetConnection::endWait()
     }
     emit waitEnded();
     if (up && ended == Wait::ForServer)
-        emit logLine(QStringLiteral("** Connection established."));
+        emit logLine(tr("** Connection established."));
     std::exchange(m_ready, {})();
 }
 
@@ -263,11 +266,12 @@ void NetConnection::onConnected()
 
 void NetConnection::onSocketError()
 {
+    //: %1: why, as the system or Qt tells it.
     const QString why = m_socket->errorString();
     if (m_connected)
         m_breakReason = why;
     else if (std::exchange(m_attempting, false))
-        failWait(QStringLiteral("** Connecting failed: %1.").arg(why));
+        failWait(tr("** Connecting failed: %1.").arg(why));
 }
 
 // The peer closed its end or the connection broke; its last data can still be taken.
@@ -275,7 +279,8 @@ void NetConnection::onDisconnected()
 {
     if (!std::exchange(m_connected, false))
         return;
-    onConnectionEnded(m_breakReason.isEmpty() ? QStringLiteral("The remote host closed the connection") : m_breakReason);
+    //: Completes "** Connection ended: %1.".
+    onConnectionEnded(m_breakReason.isEmpty() ? tr("The remote host closed the connection") : m_breakReason);
 }
 
 void NetConnection::onConnectionEnded(const QString &why)
@@ -287,10 +292,11 @@ void NetConnection::onConnectionEnded(const QString &why)
 bool NetConnection::sendChat(const QString &text)
 {
     const QString line = ChatLineFramer::cleaned(m_settings.LocalName + QStringLiteral(":\t") + text);
+    //: Completes "** Connection ended: %1."; %1: a number of kibibytes.
     if (isConnected() && peerHasStoppedReading(ChatLineFramer::encoded(line).size()))
-        endConnection(QStringLiteral("The peer has not read the last %1 KiB of chat sent to it").arg(MaxUnsentBytes / 1024));
+        endConnection(tr("The peer has not read the last %1 KiB of chat sent to it").arg(MaxUnsentBytes / 1024));
     if (!isConnected()) {
-        emit logLine(QStringLiteral("** Message not sent: no connection is open."));
+        emit logLine(tr("** Message not sent: no connection is open."));
         return false;
     }
     NetSend(line);
@@ -310,7 +316,8 @@ void NetConnection::endConnection(const QString &why)
 {
     receiveRest();
     closeSocket();
-    emit logLine(QStringLiteral("** Connection ended: %1.").arg(why));
+    //: %1: why, such as "The remote host closed the connection".
+    emit logLine(tr("** Connection ended: %1.").arg(why));
 }
 
 bool NetConnection::hasData() const
@@ -393,7 +400,7 @@ void NetConnection::reportEnd()
 {
     m_quiet.stop();
     receiveAll(m_framer.finish());
-    emit logLine(QStringLiteral("** Connection ended: %1.").arg(*std::exchange(m_endReason, std::nullopt)));
+    emit logLine(tr("** Connection ended: %1.").arg(*std::exchange(m_endReason, std::nullopt)));
 }
 
 // One log call for all the lines of one pass: the log lays out many lines of one text far

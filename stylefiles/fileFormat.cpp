@@ -3,6 +3,8 @@
 
 #include "stylefiles/fileFormat.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace {
@@ -19,17 +21,18 @@ struct Format {
 };
 
 // The formats an author is likely to have at hand; RIFF holds waves and WebP images alike.
+// Their names complete "not a BMP file: it is %2" in the style check's report.
 constexpr std::array<Format, 10> formats = {{
-    {{"\x89PNG\r\n\x1a\n", 0}, {}, "a PNG image"},
-    {{"\xff\xd8\xff", 0}, {}, "a JPEG image"},
-    {{"GIF87a", 0}, {}, "a GIF image"},
-    {{"GIF89a", 0}, {}, "a GIF image"},
-    {{"RIFF", 0}, {"WEBP", 8}, "a WebP image"},
-    {{"RIFF", 0}, {"WAVE", 8}, "a WAVE sound"},
-    {{"BM", 0}, {}, "a BMP image"},
-    {{"ID3", 0}, {}, "an MP3 sound"},
-    {{"OggS", 0}, {}, "an Ogg file"},
-    {{"fLaC", 0}, {}, "a FLAC sound"},
+    {{"\x89PNG\r\n\x1a\n", 0}, {}, QT_TRANSLATE_NOOP("fileFormat", "a PNG image")},
+    {{"\xff\xd8\xff", 0}, {}, QT_TRANSLATE_NOOP("fileFormat", "a JPEG image")},
+    {{"GIF87a", 0}, {}, QT_TRANSLATE_NOOP("fileFormat", "a GIF image")},
+    {{"GIF89a", 0}, {}, QT_TRANSLATE_NOOP("fileFormat", "a GIF image")},
+    {{"RIFF", 0}, {"WEBP", 8}, QT_TRANSLATE_NOOP("fileFormat", "a WebP image")},
+    {{"RIFF", 0}, {"WAVE", 8}, QT_TRANSLATE_NOOP("fileFormat", "a WAVE sound")},
+    {{"BM", 0}, {}, QT_TRANSLATE_NOOP("fileFormat", "a BMP image")},
+    {{"ID3", 0}, {}, QT_TRANSLATE_NOOP("fileFormat", "an MP3 sound")},
+    {{"OggS", 0}, {}, QT_TRANSLATE_NOOP("fileFormat", "an Ogg file")},
+    {{"fLaC", 0}, {}, QT_TRANSLATE_NOOP("fileFormat", "a FLAC sound")},
 }};
 
 bool holds(QByteArrayView bytes, Signature signature)
@@ -55,11 +58,13 @@ bool isMp3Frame(QByteArrayView bytes)
 
 QString formatOfFirstBytes(QByteArrayView bytes)
 {
-    if (bytes.isEmpty())
-        return QStringLiteral("empty");
+    if (bytes.isEmpty()) {
+        //: Completes "not a BMP file: it is %2": the file holds nothing.
+        return QCoreApplication::translate("fileFormat", "empty");
+    }
     for (const Format &format : formats) {
         if (holds(bytes, format.first) && holds(bytes, format.second))
-            return QString::fromLatin1(format.name);
+            return QCoreApplication::translate("fileFormat", format.name);
     }
-    return isMp3Frame(bytes) ? QStringLiteral("an MP3 sound") : QString();
+    return isMp3Frame(bytes) ? QCoreApplication::translate("fileFormat", "an MP3 sound") : QString();
 }

@@ -3,14 +3,11 @@
 
 #include "stylefiles/styleFolder.h"
 
-#include <QDir>
+#include "core/dataFolder.h"
 
 QString findStylesFolder(const QString &programFolder)
 {
-    const QDir folder(programFolder);
-    if (folder.exists(QStringLiteral("styles")))
-        return folder.filePath(QStringLiteral("styles"));
-    return QDir::cleanPath(folder.filePath(QStringLiteral("../share/krellum/styles")));
+    return findDataFolder(programFolder, QStringLiteral("styles"));
 }
 
 QString styleFilePath(const QString &stylesFolder, const QString &style, const QString &file)

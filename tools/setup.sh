@@ -7,6 +7,7 @@
 set -euo pipefail
 
 packages=(build-essential git cmake qt6-base-dev qt6-multimedia-dev qt6-svg-dev libbenchmark-dev
+          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
           desktop-file-utils appstream strace clang libclang-rt-14-dev groff-base man-db
           dpkg-dev debhelper lintian reuse debootstrap autopkgtest pulseaudio pulseaudio-utils libxcb1-dev xvfb
           weston qt6-wayland dbus-daemon

@@ -105,12 +105,16 @@ void frmMain::createControls()
     rtfLog = placed(new QPlainTextEdit(client), "rtfLog", twipsRect(60, 5220, 9375, 1455));
     rtfLog->setReadOnly(true);
     rtfLog->setTabChangesFocus(true);   // Tab leaves the log for the next control
-    rtfLog->setAccessibleName(QStringLiteral("Log"));
+    //: The log box's name for a screen reader.
+    rtfLog->setAccessibleName(tr("Log"));
     createStatusFrame(client);
     picBoard = placed(new BoardSurface(m_state, client), "picBoard", twipsRect(4260, 0, 5160, 5100));
-    picBoard->setAccessibleName(QStringLiteral("Board"));
+    //: The board's name for a screen reader.
+    picBoard->setAccessibleName(tr("Board"));
     m_cancelWait = new WaitCancelButton(picBoard);
-    lblChat = placed(new QLabel(QStringLiteral("Message\\command"), client), "lblChat", twipsRect(120, 6780, 1455, 195));
+    //: The caption of the line where chat messages and commands are typed.
+    const QString chatCaption = tr("Message\\command");
+    lblChat = placed(new QLabel(chatCaption, client), "lblChat", twipsRect(120, 6780, 1455, 195));
     lblChat->setBuddy(txtCommand);   // names the message line for a screen reader
     m_captions.add({lblCurrentPlayerStat, lblCurrentPlayer});
     m_captions.add({lblCurrentTurnStat, lblCurrentTurn});
@@ -139,34 +143,42 @@ void frmMain::createStatusFrame(QWidget *client)
 {
     framStatus = placed(new QFrame(client), "framStatus", twipsRect(60, -60, 4095, 5175));
     framStatus->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    framStatus->setAccessibleName(QStringLiteral("Status"));
-    chkDebugRow = placed(new QCheckBox(QStringLiteral("Debug row checking"), framStatus), "chkDebugRow",
+    //: The status panel's name for a screen reader.
+    framStatus->setAccessibleName(tr("Status"));
+    //: A switch that shows, square by square, how the game looks for a winning line.
+    chkDebugRow = placed(new QCheckBox(tr("Debug row checking"), framStatus), "chkDebugRow",
                          twipsRect(240, 4740, 1815, 195));
-    lblCurrentPlayerStat = placed(new QLabel(QStringLiteral("Current player"), framStatus), "lblCurrentPlayerStat",
+    //: Caption of the name of the player whose turn it is.
+    lblCurrentPlayerStat = placed(new QLabel(tr("Current player"), framStatus), "lblCurrentPlayerStat",
                                   twipsRect(180, 360, 1155, 195));
-    lblCurrentPlayer = placed(borderedLabel(new QLabel(QStringLiteral("Player 1"), framStatus), QStringLiteral("Current player")), "lblCurrentPlayer",
+    lblCurrentPlayer = placed(borderedLabel(new QLabel(tr("Player 1"), framStatus), tr("Current player")), "lblCurrentPlayer",
                               twipsRect(1380, 300, 2475, 255));
-    lblCurrentTurnStat = placed(new QLabel(QStringLiteral("Current turn"), framStatus), "lblCurrentTurnStat",
+    //: Caption of the number of the turn being played.
+    lblCurrentTurnStat = placed(new QLabel(tr("Current turn"), framStatus), "lblCurrentTurnStat",
                                 twipsRect(180, 660, 1155, 195));
-    lblCurrentTurn = placed(borderedLabel(new QLabel(QStringLiteral("1"), framStatus), QStringLiteral("Current turn")), "lblCurrentTurn",
+    lblCurrentTurn = placed(borderedLabel(new QLabel(QStringLiteral("1"), framStatus), tr("Current turn")), "lblCurrentTurn",
                             twipsRect(1380, 600, 615, 255));
 }
 
 void frmMain::createMenu()
 {
-    mnuGame = menuBar()->addMenu(QStringLiteral("&Game"));
+    //: The menu's title; the letter after & is unique in the menu bar.
+    mnuGame = menuBar()->addMenu(tr("&Game"));
     mnuGame->setObjectName(QStringLiteral("mnuGame"));
-    mnuGameNew = mnuGame->addAction(QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N),
+    //: Game > New: starts a new game. The letters after & are unique in the menu.
+    mnuGameNew = mnuGame->addAction(tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N),
                                     [this] { startNewGame(); });
     mnuGameNew->setObjectName(QStringLiteral("mnuGameNew"));
     // Game > End keeps its designed place and shortcut, and no action: a game ends with its
     // result, with Game > New, or with the program.
-    mnuGameEnd = mnuGame->addAction(QStringLiteral("&End"));
+    //: Game > End: the item for ending the game being played.
+    mnuGameEnd = mnuGame->addAction(tr("&End"));
     mnuGameEnd->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     mnuGameEnd->setObjectName(QStringLiteral("mnuGameEnd"));
     mnuGameSep1 = mnuGame->addSeparator();
     mnuGameSep1->setObjectName(QStringLiteral("mnuGameSep1"));
-    mnGameExit = mnuGame->addAction(QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
+    //: Game > Exit: closes the program.
+    mnGameExit = mnuGame->addAction(tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
                                     [this] { Form_Unload(); });
     mnGameExit->setObjectName(QStringLiteral("mnGameExit"));
 }

@@ -124,14 +124,17 @@ frmNewGame::frmNewGame(State &state, QString stylesFolder, QWidget *parent)
     , m_stylesFolder(std::move(stylesFolder))
 {
     setObjectName(QStringLiteral("frmNewGame"));
-    setWindowTitle(QStringLiteral("Krellum - New game"));
+    setWindowTitle(tr("Krellum - New game"));
     setFont(designedFont());
     setFixedSize(twipsRect(0, 0, 9975, 5175).size());
     createBoardFrame();
     tabMode = placed(new QTabBar(this), "tabMode", twipsRect(60, 1680, 4995, 2895));
-    tabMode->addTab(QStringLiteral("Local"));
-    tabMode->addTab(QStringLiteral("Remote"));
-    tabMode->setAccessibleName(QStringLiteral("Game mode"));
+    //: The tab of a game of two players at this computer.
+    tabMode->addTab(tr("Local"));
+    //: The tab of a game linked over the network to another computer.
+    tabMode->addTab(tr("Remote"));
+    //: The tab strip's name for a screen reader.
+    tabMode->setAccessibleName(tr("Game mode"));
     createLocalFrame();
     createRemoteFrame();
     createButtons();
@@ -227,62 +230,74 @@ void frmNewGame::changeEvent(QEvent *event)
 
 void frmNewGame::createBoardFrame()
 {
-    framBoard = placed(new QGroupBox(QStringLiteral("Board"), this), "framBoard", twipsRect(60, 60, 4995, 1515));
-    lblBoardSize = label("lblBoardSize", QStringLiteral("Size"), twipsRect(240, 420, 1095, 195), framBoard);
+    framBoard = placed(new QGroupBox(tr("Board"), this), "framBoard", twipsRect(60, 60, 4995, 1515));
+    //: The board's size, in squares a side.
+    lblBoardSize = label("lblBoardSize", tr("Size"), twipsRect(240, 420, 1095, 195), framBoard);
     txtBoardSize = textBox("txtBoardSize", wholeNumber(AtStart.BoardWidth), twipsRect(1320, 360, 495, 255),
                            lblBoardSize);
-    lblWinCells = label("lblWinCells", QStringLiteral("Cells to win"), twipsRect(240, 720, 1035, 195), framBoard);
+    //: How many marks in a row win.
+    lblWinCells = label("lblWinCells", tr("Cells to win"), twipsRect(240, 720, 1035, 195), framBoard);
     txtCellsWin = textBox("txtCellsWin", wholeNumber(AtStart.CellsToWin), twipsRect(1320, 660, 495, 255), lblWinCells);
-    lblObstacles = label("lblObstacles", QStringLiteral("Obstacles"), twipsRect(240, 1020, 795, 195), framBoard);
+    //: How many squares obstacles block.
+    lblObstacles = label("lblObstacles", tr("Obstacles"), twipsRect(240, 1020, 795, 195), framBoard);
     txtObstacles = textBox("txtObstacles", wholeNumber(AtStart.ObstacleCount), twipsRect(1320, 960, 495, 255),
                            lblObstacles);
-    lblStyle = label("lblStyle", QStringLiteral("Style"), twipsRect(2700, 300, 435, 195), framBoard);
+    //: The look of the board: the built-in style or a style folder.
+    lblStyle = label("lblStyle", tr("Style"), twipsRect(2700, 300, 435, 195), framBoard);
     cmbStyle = placed(new QComboBox(framBoard), "cmbStyle", twipsRect(2700, 540, 1995, 315));
     cmbStyle->addItem(drawnStyleName());
     lblStyle->setBuddy(cmbStyle);
-    chkPlaySounds = placed(new QCheckBox(QStringLiteral("Play sounds"), framBoard), "chkPlaySounds",
+    chkPlaySounds = placed(new QCheckBox(tr("Play sounds"), framBoard), "chkPlaySounds",
                            twipsRect(2760, 960, 1395, 255));
     chkPlaySounds->setChecked(true);
 }
 
 void frmNewGame::createLocalFrame()
 {
-    framLocal = page("framLocal", QStringLiteral("Local"), twipsRect(180, 2040, 4755, 2415), this);
-    lblPlayer1 = label("lblPlayer1", QStringLiteral("Player 1"), twipsRect(240, 960, 975, 195), framLocal);
+    framLocal = page("framLocal", tr("Local"), twipsRect(180, 2040, 4755, 2415), this);
+    lblPlayer1 = label("lblPlayer1", tr("Player 1"), twipsRect(240, 960, 975, 195), framLocal);
     txtPlayer1Name = textBox("txtPlayer1Name", QStringLiteral("Tobrunk"), twipsRect(1260, 840, 2115, 315), lblPlayer1);
     txtPlayer1Name->setMaxLength(MaxNameLength);
-    chkComputer1 = placed(new QCheckBox(QStringLiteral("Computer"), framLocal), "chkComputer1",
+    //: Beside a player's name: the computer plays for this player.
+    chkComputer1 = placed(new QCheckBox(tr("Computer"), framLocal), "chkComputer1",
                           twipsRect(3540, 840, 975, 315));
-    lblPlayer2 = label("lblPlayer2", QStringLiteral("Player 2"), twipsRect(240, 1320, 975, 195), framLocal);
+    lblPlayer2 = label("lblPlayer2", tr("Player 2"), twipsRect(240, 1320, 975, 195), framLocal);
     txtPlayer2Name = textBox("txtPlayer2Name", QStringLiteral("Qel"), twipsRect(1260, 1200, 2115, 315), lblPlayer2);
     txtPlayer2Name->setMaxLength(MaxNameLength);
-    chkComputer2 = placed(new QCheckBox(QStringLiteral("Computer"), framLocal), "chkComputer2",
+    chkComputer2 = placed(new QCheckBox(tr("Computer"), framLocal), "chkComputer2",
                           twipsRect(3540, 1200, 975, 315));
 }
 
 void frmNewGame::createRemoteFrame()
 {
     // Designed beside the Local frame, for editing; the load moves it onto the Local frame.
-    framRemote = page("framRemote", QStringLiteral("Remote"), twipsRect(5160, 2040, 4755, 2415), this);
-    lblYourName = label("lblYourName", QStringLiteral("Your name"), twipsRect(240, 420, 915, 195), framRemote);
+    framRemote = page("framRemote", tr("Remote"), twipsRect(5160, 2040, 4755, 2415), this);
+    //: The name shown before the chat lines sent from this computer.
+    lblYourName = label("lblYourName", tr("Your name"), twipsRect(240, 420, 915, 195), framRemote);
     txtYourName = textBox("txtYourName", QStringLiteral("Druvo"), twipsRect(1260, 300, 2115, 315), lblYourName);
-    optServer = placed(new QRadioButton(QStringLiteral("Server"), framRemote), "optServer",
+    //: This computer waits for the other to connect.
+    optServer = placed(new QRadioButton(tr("Server"), framRemote), "optServer",
                        twipsRect(300, 840, 1695, 195));
-    lblServerPort = label("lblServerPort", QStringLiteral("Port"), twipsRect(720, 1140, 435, 195), framRemote);
+    //: A TCP port number.
+    lblServerPort = label("lblServerPort", tr("Port"), twipsRect(720, 1140, 435, 195), framRemote);
     txtServerPort = textBox("txtServerPort", wholeNumber(DesignedPort), twipsRect(1680, 1080, 675, 255), lblServerPort);
-    optClient = placed(new QRadioButton(QStringLiteral("Client"), framRemote), "optClient",
+    //: This computer connects to the other.
+    optClient = placed(new QRadioButton(tr("Client"), framRemote), "optClient",
                        twipsRect(300, 1560, 1215, 195));
-    lblIP = label("lblIP", QStringLiteral("IP adress"), twipsRect(720, 1860, 675, 195), framRemote);
+    //: The server's address (sic: the English text is spelt so).
+    lblIP = label("lblIP", tr("IP adress"), twipsRect(720, 1860, 675, 195), framRemote);
     txtIP = textBox("txtIP", QStringLiteral("127.0.0.1"), twipsRect(1680, 1800, 1035, 255), lblIP);
-    lblClientPort = label("lblClientPort", QStringLiteral("Port"), twipsRect(3180, 1860, 375, 195), framRemote);
+    lblClientPort = label("lblClientPort", tr("Port"), twipsRect(3180, 1860, 375, 195), framRemote);
     txtClientPort = textBox("txtClientPort", wholeNumber(DesignedPort), twipsRect(3720, 1800, 675, 285), lblClientPort);
 }
 
 void frmNewGame::createButtons()
 {
-    cmdCancel = button("cmdCancel", QStringLiteral("&Cancel"), twipsRect(120, 4680, 1275, 435), this);
+    //: The letters after & are unique in the dialog.
+    cmdCancel = button("cmdCancel", tr("&Cancel"), twipsRect(120, 4680, 1275, 435), this);
     cmdCancel->setEnabled(false);   // as designed, without an action: Accept is the one way out
-    cmdAccept = button("cmdAccept", QStringLiteral("&Accept"), twipsRect(3720, 4680, 1275, 435), this);
+    //: Starts the game with these settings.
+    cmdAccept = button("cmdAccept", tr("&Accept"), twipsRect(3720, 4680, 1275, 435), this);
 }
 
 void frmNewGame::connectEvents()

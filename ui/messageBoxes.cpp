@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
+#include <QCoreApplication>
 
 namespace messageBoxes {
 
@@ -50,7 +51,9 @@ QMessageBox *openBox(QWidget *parent, QMessageBox::Icon icon, const QString &tex
 
 void confirmEndGame(QWidget *parent, std::function<void()> yes)
 {
-    QMessageBox *box = openBox(parent, QMessageBox::Question, QStringLiteral("Are you sure you want to end the current game?"),
+    QMessageBox *box = openBox(parent, QMessageBox::Question,
+                               QCoreApplication::translate(
+                                   "messageBoxes", "Are you sure you want to end the current game?"),
                                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     QObject::connect(box, &QMessageBox::finished, box, [yes = std::move(yes)](int answer) {
         if (answer == QMessageBox::Yes)

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QCoreApplication>
 
 namespace {
 
@@ -79,7 +80,7 @@ void MessageLog::LogInit(QPlainTextEdit *box)
     LogBox = box;
     // The log is never edited, so an undo record of every line would only cost memory.
     box->document()->setUndoRedoEnabled(false);
-    LogLine(QStringLiteral("** Log module initialised."));
+    LogLine(QCoreApplication::translate("modLog", "** Log module initialised."));
 }
 
 void MessageLog::LogLine(const QString &text)

@@ -3,12 +3,15 @@
 
 #include "ui/waitCancelButton.h"
 
+#include <QCoreApplication>
+
 namespace {
 constexpr int boardMargin = 8;
 }
 
 WaitCancelButton::WaitCancelButton(QWidget *board)
-    : QPushButton(QStringLiteral("Cancel waiting (Esc)"), board)
+    //: Shown on the board while the game waits for a connection; Esc is the key that presses it.
+    : QPushButton(QCoreApplication::translate("WaitCancelButton", "Cancel waiting (Esc)"), board)
 {
     setObjectName(QStringLiteral("cmdCancelWait"));
     // A button's shortcut works only while it is shown, which is exactly the wait.

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <QCoreApplication>
 
 namespace boardAccessible {
 
@@ -29,17 +30,19 @@ const BoardArray &board(const QWidget *surface)
 
 QString content(const BoardCell &cell)
 {
+    //: What a square holds, as a screen reader tells it.
     if (!cell.Occupied)
-        return QStringLiteral("empty");
+        return QCoreApplication::translate("boardAccessible", "empty");
     switch (cell.Owner) {
     case 0:
         return QStringLiteral("X");
     case 1:
         return QStringLiteral("O");
     case ObstacleOwner:
-        return QStringLiteral("obstacle");
+        //: What a square holds, as a screen reader tells it.
+        return QCoreApplication::translate("boardAccessible", "obstacle");
     default:
-        return QStringLiteral("empty");
+        return QCoreApplication::translate("boardAccessible", "empty");
     }
 }
 
@@ -57,7 +60,9 @@ int childIndex(const QWidget *surface, int column, int row)
 
 QString cellName(const QWidget *surface, int column, int row)
 {
-    return QStringLiteral("column %1, row %2: %3").arg(column).arg(row).arg(content(board(surface)(column, row)));
+    //: A square, as a screen reader names it; %3: what it holds, such as "empty".
+    return QCoreApplication::translate("boardAccessible", "column %1, row %2: %3")
+        .arg(column).arg(row).arg(content(board(surface)(column, row)));
 }
 
 class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
@@ -118,7 +123,9 @@ private:
 class BoardTableAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit BoardTableAccessible(QWidget *surface)
-        : QAccessibleWidget(surface, QAccessible::Table, QStringLiteral("Board"))
+        : QAccessibleWidget(surface, QAccessible::Table,
+                            //: The board's name for a screen reader.
+                            QCoreApplication::translate("boardAccessible", "Board"))
     {
     }
 
@@ -172,8 +179,11 @@ public:
     }
     int rowCount() const override { return board(widget()).height(); }
     int columnCount() const override { return board(widget()).width(); }
-    QString rowDescription(int row) const override { return QStringLiteral("row %1").arg(row); }
-    QString columnDescription(int column) const override { return QStringLiteral("column %1").arg(column); }
+    QString rowDescription(int row) const override { return QCoreApplication::translate("boardAccessible", "row %1")
+        .arg(row); }
+    QString columnDescription(int column) const override { return QCoreApplication::translate(
+        "boardAccessible", "column %1")
+        .arg(column); }
 
     QAccessibleInterface *caption() const override { return nullptr; }
     QAccessibleInterface *summary() const override { return nullptr; }

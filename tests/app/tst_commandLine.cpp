@@ -36,6 +36,8 @@ private slots:
     void programAnswersWithoutAWindow();
     void noDisplayIsToldInOneLine_data();
     void noDisplayIsToldInOneLine();
+    void terminalSpeaksTheUsersLanguage_data();
+    void terminalSpeaksTheUsersLanguage();
     void readmeShowsWhatTheStyleCheckPrints();
 };
 
@@ -342,6 +344,64 @@ void tst_commandLine::noDisplayIsToldInOneLine()
     QCOMPARE(program.exitCode(), 1);
     QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), line);
     QCOMPARE(program.readAllStandardOutput(), QByteArray());
+}
+
+void tst_commandLine::terminalSpeaksTheUsersLanguage_data()
+{
+    QTest::addColumn<QStringList>("settings");   // the locale's variables, as NAME=value
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("printed");        // on standard error, or for --help standard output
+
+    const QStringList misspelt{"--sise"};
+    const QString english = QStringLiteral("krellum: Unknown option '--sise'.\nTry 'krellum --help' for the options.\n");
+    const QString german = QStringLiteral("krellum: Unbekannte Option '--sise'.\nDie Optionen zeigt dir 'krellum --help'.\n");
+    const QString french =
+        QStringLiteral("krellum: Option inconnue : '--sise'.\nEssayez « krellum --help » pour voir les options.\n");
+    QTest::newRow("no locale set") << QStringList{} << misspelt << english;
+    QTest::newRow("C locale") << QStringList{"LC_ALL=C"} << misspelt << english;
+    QTest::newRow("English") << QStringList{"LANG=en_GB.UTF-8"} << misspelt << english;
+    QTest::newRow("LANG") << QStringList{"LANG=de_DE.UTF-8"} << misspelt << german;
+    QTest::newRow("LC_MESSAGES before LANG") << QStringList{"LC_MESSAGES=fr_FR.UTF-8", "LANG=de_DE.UTF-8"} << misspelt
+                                             << french;
+    QTest::newRow("LC_ALL before LC_MESSAGES") << QStringList{"LC_ALL=de_DE.UTF-8", "LC_MESSAGES=fr_FR.UTF-8"}
+                                               << misspelt << german;
+    QTest::newRow("LANGUAGE, a list") << QStringList{"LANGUAGE=es:fr:de", "LANG=de_DE.UTF-8"} << misspelt << french;
+    QTest::newRow("English first in LANGUAGE") << QStringList{"LANGUAGE=en:de", "LANG=de_DE.UTF-8"} << misspelt
+                                               << english;
+    QTest::newRow("--help") << QStringList{"LANGUAGE=fr"} << QStringList{"--help"}
+                            << QStringLiteral("\n  -h, --help               Affiche les options et quitte.\n");
+    QTest::newRow("no display") << QStringList{"LANGUAGE=de"} << QStringList{}
+                                << QStringLiteral("krellum: Es gibt keine Anzeige, auf der das Spiel erscheinen kann; "
+                                                  "setze DISPLAY (X11) oder WAYLAND_DISPLAY (Wayland).\n");
+}
+
+// The program's lines at a terminal in the language the locale's variables choose, as Qt
+// reads them: LANGUAGE first, then LC_ALL, LC_MESSAGES and LANG.
+void tst_commandLine::terminalSpeaksTheUsersLanguage()
+{
+    QFETCH(QStringList, settings);
+    QFETCH(QStringList, options);
+    QFETCH(QString, printed);
+    QTemporaryDir elsewhere;
+    QProcessEnvironment environment = withoutDisplay(QStringLiteral("xcb"), elsewhere);
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        environment.remove(QString::fromLatin1(name));
+    for (const QString &setting : settings)
+        environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    QProcess program;
+    program.setWorkingDirectory(elsewhere.path());
+    program.setProcessEnvironment(environment);
+
+    program.start(QStringLiteral(KRELLUM_PROGRAM), options);
+
+    QVERIFY(program.waitForFinished(20'000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    if (options == QStringList{"--help"}) {
+        const QString help = QString::fromUtf8(program.readAllStandardOutput());
+        QVERIFY2(help.contains(printed), qPrintable(help));
+    } else {
+        QCOMPARE(QString::fromUtf8(program.readAllStandardError()), printed);
+    }
 }
 
 // The README's example of --check-style, made as it says: Walnut with a PNG as o.bmp and no

@@ -5,6 +5,7 @@
 #include "ui/messageBoxes.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -116,8 +117,10 @@ void tst_messageBoxes::titleHasRoomInTheTitleBar_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<qreal>("points");
     for (const qreal points : {8.0, 14.0}) {
-        QTest::addRow("a tie, %g points", points) << QStringLiteral("It's a tie!") << points;
-        QTest::addRow("a short name won, %g points", points) << QStringLiteral("Al won the game!") << points;
+        // In the language the test runs in, as the game words them.
+        QTest::addRow("a tie, %g points", points) << QCoreApplication::translate("modGame", "It's a tie!") << points;
+        QTest::addRow("a short name won, %g points", points)
+            << QCoreApplication::translate("modGame", "%1 won the game!").arg(QStringLiteral("Al")) << points;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "captionCheck.h"
 #include "core/modDefs.h"
 #include "modalAnswer.h"
+#include "testLanguage.h"
 #include "ui/dialogPresets.h"
 #include "ui/dialogTitleBar.h"
 #include "ui/frmNewGame.h"
@@ -649,9 +650,10 @@ void tst_newGameDialog::controlsStayWholeAndInLine()
     QCOMPARE(d.framRemote->geometry(), d.framLocal->geometry());
     QCOMPARE(d.tabMode->geometry().right(), d.framBoard->geometry().right());
     // The design's 8 points have lines 13 pixels tall; where the machine's font has taller
-    // lines at that size, the controls grow to show them, and the dialog with them.
+    // lines at that size, the controls grow to show them, and the dialog with them, as it
+    // does for a longer translation.
     const QSize designed(339, 345);
-    if (points == 8.0 && QFontMetrics(d.font()).height() <= 13)
+    if (points == 8.0 && checkedInTheDesignedTexts() && QFontMetrics(d.font()).height() <= 13)
         QCOMPARE(d.size(), designed);
     QVERIFY(d.width() >= designed.width() && d.height() >= designed.height());
     d.hide();
