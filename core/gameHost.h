@@ -38,7 +38,7 @@ public:
     virtual void ConfirmEndGame(std::function<void()> yes) = 0;
     // Announces a win or a tie; the box stays open, modal, until the user closes it.
     virtual void ShowResult(const QString &text) = 0;
-    // Ends the program at once: no further event is handled.
+    // Ends the program: the event loop returns at once, and no window handles an event after it.
     virtual void EndProcess() = 0;
 
     // Board painter, styles and sounds

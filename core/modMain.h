@@ -12,7 +12,8 @@ namespace modMain {
 // first game is set up, and then the main window is captioned and shown.
 void Main(State &state, GameHost &host);
 
-// Frees the style, unloads the dialog and ends the process at once.
+// Frees the style, unloads the dialog and leaves the event loop at once; no window handles
+// an event after it.
 void ShutDown(GameHost &host);
 
 } // namespace modMain

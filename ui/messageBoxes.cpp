@@ -5,11 +5,11 @@
 
 #include "ui/placed.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
-#include <QCoreApplication>
 
 namespace messageBoxes {
 

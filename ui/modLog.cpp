@@ -3,11 +3,11 @@
 
 #include "ui/modLog.h"
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
-#include <QCoreApplication>
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include "view/accessibleBoard.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
 
 #include <optional>
-#include <QCoreApplication>
 
 namespace boardAccessible {
 

@@ -106,11 +106,17 @@ private:
     void newGame()
     {
         modDefs::AllocateBoard(m_state);
-        for (int obstacle = 0; obstacle < 3; ++obstacle)
-            m_state.field.Board(m_random.bounded(6), m_random.bounded(6)) = BoardCell{true, ObstacleOwner};
+        int16_t obstacles = 0;
+        while (obstacles < 3) {
+            BoardCell &cell = m_state.field.Board(m_random.bounded(6), m_random.bounded(6));
+            if (!cell.Occupied) {
+                cell = BoardCell{true, ObstacleOwner};
+                ++obstacles;
+            }
+        }
         m_state.game.GameActive = true;
         m_state.game.MovesMade = 0;
-        m_state.game.FreeCells = 36 - 3;
+        m_state.game.FreeCells = 36 - obstacles;
         m_state.game.CurrentPlayer = 0;
     }
 
