@@ -12,6 +12,7 @@
 #include "audio/styleSound.h"
 #include "widgetBenchmarkMain.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -152,7 +153,8 @@ BENCHMARK_CAPTURE(placeMark, WalnutAtRatio2, "Walnut", 2)->Unit(benchmark::kMicr
 // board at both ratios; the platform reads their description once, as it starts.
 void offerTwoScreens(const QString &folder)
 {
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && platform != "offscreen")
         return;   // another platform chosen: its screens are what there is
     QFile description(folder + QStringLiteral("/screens.json"));
     if (!description.open(QIODevice::WriteOnly))
