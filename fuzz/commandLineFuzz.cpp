@@ -4,14 +4,13 @@
 #include "fuzzCheck.h"
 #include "app/commandLine.h"
 #include "app/terminalText.h"
+#include "tests/app/unshownCharacters.h"
 #include "core/numbers.h"
 
-#include <QList>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -30,29 +29,11 @@ QStringList argumentsOf(const uint8_t *data, size_t size)
     return arguments;
 }
 
-// A control character, a format character or a line or paragraph separator.
-bool holdsControlCharacter(const QString &text, LineFeeds lineFeeds)
-{
-    const QList<uint> codes = text.toUcs4();
-    return std::any_of(codes.cbegin(), codes.cend(), [&](uint code) {
-        switch (QChar::category(char32_t(code))) {
-        case QChar::Other_Control:
-            return !(code == u'\n' && lineFeeds == LineFeeds::Kept);
-        case QChar::Other_Format:
-        case QChar::Separator_Line:
-        case QChar::Separator_Paragraph:
-            return true;
-        default:
-            return false;
-        }
-    });
-}
-
 void checkEscaping(const QString &text)
 {
     const QString shown = terminalText(text);
-    fuzzCheck(!holdsControlCharacter(shown, LineFeeds::Escaped), "no control character reaches the terminal");
-    fuzzCheck(!holdsControlCharacter(terminalText(text, LineFeeds::Kept), LineFeeds::Kept),
+    fuzzCheck(!holdsUnshownCharacter(shown, LineFeeds::Escaped), "no control character reaches the terminal");
+    fuzzCheck(!holdsUnshownCharacter(terminalText(text, LineFeeds::Kept), LineFeeds::Kept),
               "no control character but the line feed reaches the terminal when lines are kept");
     fuzzCheck(terminalText(shown) == shown, "what is escaped is left as it is");
 }
@@ -79,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const CommandLine commandLine(arguments);
     const bool refused = commandLine.action() == CommandLine::Action::Refuse;
     fuzzCheck(refused != commandLine.error().isEmpty(), "a command line is refused with a reason, and only then");
-    fuzzCheck(!holdsControlCharacter(commandLine.error(), LineFeeds::Escaped), "a reason quotes the command line escaped");
+    fuzzCheck(!holdsUnshownCharacter(commandLine.error(), LineFeeds::Escaped), "a reason quotes the command line escaped");
     const DialogPresets &presets = commandLine.presets();
     for (const std::optional<QString> *number : {&presets.boardSize, &presets.cellsToWin, &presets.obstacles, &presets.port})
         checkNumber(*number);

@@ -4,6 +4,7 @@
 #include "app/commandLine.h"
 #include "app/terminalText.h"
 #include "projectVersion.h"
+#include "unshownCharacters.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +14,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <algorithm>
 #include <functional>
 
 Q_DECLARE_METATYPE(CommandLine::Action)
@@ -51,25 +51,6 @@ CommandLine read(const QStringList &options)
 // A name no terminal should see raw: it would retitle the window and turn the text red.
 const QString hostileName = QStringLiteral("/x\x1b]0;PWNED\a\x1b[31m");
 const QString hostileNameShown = QStringLiteral("/x\\e]0;PWNED\\a\\e[31m");
-
-// A control character, a format character or a line or paragraph separator: what a
-// terminal would take as a command or show otherwise than as itself.
-bool holdsUnshownCharacterBesidesLineFeeds(const QString &text)
-{
-    const QList<uint> codes = text.toUcs4();
-    return std::any_of(codes.cbegin(), codes.cend(), [](uint code) {
-        switch (QChar::category(char32_t(code))) {
-        case QChar::Other_Control:
-            return code != u'\n';
-        case QChar::Other_Format:
-        case QChar::Separator_Line:
-        case QChar::Separator_Paragraph:
-            return true;
-        default:
-            return false;
-        }
-    });
-}
 
 } // namespace
 
@@ -300,7 +281,7 @@ void tst_commandLine::programAnswersWithoutAWindow()
     const QString standardError = QString::fromLocal8Bit(program.readAllStandardError());
     const QString &printed = exitCode == 2 ? standardError : standardOutput;
     QVERIFY2(printed.contains(output), qPrintable(printed));
-    QVERIFY2(!holdsUnshownCharacterBesidesLineFeeds(standardOutput + standardError), qPrintable(terminalText(printed)));
+    QVERIFY2(!holdsUnshownCharacter(standardOutput + standardError, LineFeeds::Kept), qPrintable(terminalText(printed)));
 }
 
 void tst_commandLine::noDisplayIsToldInOneLine_data()
